@@ -37,8 +37,8 @@ TEST_F(SceneTest, TemplateFieldsAreFilledBeforeCreationAndStartPrecedesUpdate) {
         r.tag = "a";  // set after Add, seen by every step
         root.AddChild("child").Add<Recorder>().tag = "b";
     });
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.validate", "b.validate", "a.create", "a.enable", "b.create",
-                                                 "b.enable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.validate", "b.validate", "a.create", "a.enable", "b.create", "b.enable"}));
     journal.clear();
     Engine::Step(1 / 60.0);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update"}));
@@ -47,9 +47,7 @@ TEST_F(SceneTest, TemplateFieldsAreFilledBeforeCreationAndStartPrecedesUpdate) {
 TEST_F(SceneTest, DestroyInsideOwnUpdateIsDeferredAndEndsItsRoutines) {
     struct SelfDestroyer : Recorder {
         int resumed = 0;
-        void OnStart() override {
-            Routines::Start(*this, Tick());
-        }
+        void OnStart() override { Routines::Start(*this, Tick()); }
         Routine Tick() {
             while (true) {
                 ++resumed;

@@ -36,8 +36,7 @@ public:
     Handle(T* target) : _target(target), _token(target ? target->Token() : std::weak_ptr<void>{}) {}
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     T* Get() const { return _token.expired() ? nullptr : _target; }
     T* operator->() const { return Get(); }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include <cmath>
 
 // The game's coordinates: x right, y up, z away from the player (left-handed). Angles in degrees.
 using Vec2 = glm::vec2;

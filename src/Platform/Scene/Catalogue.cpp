@@ -40,7 +40,8 @@ Node* Catalogue::Instantiate(std::string_view key, Node* parent) {
 AsyncOperation Catalogue::LoadAsync(std::string key) {
     AsyncOperation operation;
     if (!Has(key)) Log::Error("The catalogue has no \"{}\"", key);
-    Routines::After(Loader(), 0, [operation] { operation.Complete(); }, true);
+    Routines::After(
+        Loader(), 0, [operation] { operation.Complete(); }, true);
     return operation;
 }
 

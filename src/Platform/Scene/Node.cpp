@@ -47,8 +47,7 @@ int Define(std::string_view name) {
 std::string_view Name(int layer) { return layer >= 0 && layer < kCount ? std::string_view(Names()[layer]) : ""; }
 }  // namespace Layers
 
-Node::Node(Scene& scene, Node* parent, std::string name)
-    : _name(std::move(name)), _scene(&scene), _parent(parent) {
+Node::Node(Scene& scene, Node* parent, std::string name) : _name(std::move(name)), _scene(&scene), _parent(parent) {
     _activeInHierarchy = !parent || parent->_activeInHierarchy;
     ++GetWorld().nodeCount;
 }
@@ -242,7 +241,9 @@ void Node::SetRotation(Quat rotation) {
     SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
-void Node::RotateAround(Vec3 worldAxis, float degrees) { SetRotation(Math::AngleAxis(degrees, worldAxis) * Rotation()); }
+void Node::RotateAround(Vec3 worldAxis, float degrees) {
+    SetRotation(Math::AngleAxis(degrees, worldAxis) * Rotation());
+}
 
 void Node::LookAt(Vec3 worldPoint, Vec3 up) { SetRotation(Math::LookRotation(worldPoint - Position(), up)); }
 

@@ -45,8 +45,8 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         Wait wait;
-        std::coroutine_handle<promise_type> child;      // the routine this one awaits
-        std::coroutine_handle<> continuation;          // the routine that awaits this one
+        std::coroutine_handle<promise_type> child;  // the routine this one awaits
+        std::coroutine_handle<> continuation;       // the routine that awaits this one
         std::exception_ptr failure;
         bool done = false;
 
