@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Core/Time.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Scene.h"
@@ -85,6 +86,94 @@ TEST_F(SceneTest, AdditiveLoadKeepsActiveSceneAndSurvivorsOutliveSingleLoads) {
     EXPECT_EQ(SceneManager::Count(), 1);
     EXPECT_EQ(SceneManager::Active()->Name(), "Extra");
     EXPECT_TRUE(kept);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, InactiveNodesWakeWhenFirstActivatedAndToggleEnableDisable) {
+    Node& root = SceneManager::Instantiate([](Node& n) {
+        n.SetActive(false);
+        n.Add<Recorder>().tag = "v";
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{"v.validate"}));
+    root.SetActive(true);
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"v.validate", "v.create", "v.enable", "v.disable", "v.enable"}));
+    journal.clear();
+    root.Get<Recorder>()->SetEnabled(false);
+    Engine::Step(1 / 60.0);  // a disabled component neither starts nor updates
+    root.Get<Recorder>()->SetEnabled(true);
+    Engine::Step(1 / 60.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"v.disable", "v.enable", "v.start", "v.update"}));
+}
+
+TEST_F(SceneTest, UnloadingASceneFromItsOwnRoutineEndsEverythingItOwned) {
+    struct Unloader : Component {
+        void OnStart() override { Routines::Start(*this, Run()); }
+        Routine Run() {
+            co_await Seconds(0.05f);
+            SceneManager::Unload("Level");
+            co_await NextFrame();
+            ADD_FAILURE() << "a routine of an unloaded scene resumed";
+        }
+    };
+    SceneManager::Register("Level", [](Scene& s) {
+        s.Create("unloader").Add<Unloader>();
+        s.Create("recorder").Add<Recorder>().tag = "l";
+    });
+    SceneManager::Load("Level", LoadMode::Additive);
+    for (int i = 0; i < 10; ++i) Engine::Step(1 / 60.0);
+    EXPECT_EQ(SceneManager::ByName("Level"), nullptr);
+    EXPECT_EQ(SceneManager::Count(), 1);
+    EXPECT_EQ(Routines::Count(), 0);
+    EXPECT_EQ(journal.back(), "l.destroy");
+}
+
+TEST_F(SceneTest, RoutinesWaitOnTheirOwnClocksAndNest) {
+    struct Waiter : Component {
+        std::vector<std::string> log;
+        Routine Child() {
+            log.push_back("child");
+            co_await Seconds(0.5f);
+            log.push_back("child done");
+        }
+        Routine Run() {
+            log.push_back("first step");
+            co_await RealSeconds(0.2f);
+            log.push_back("real");
+            co_await Child();
+            log.push_back("after child");
+        }
+    };
+    Node& n = SceneManager::CreateNode("waiter");
+    auto& w = n.Add<Waiter>();
+    Routines::Start(w, w.Run());
+    EXPECT_EQ(w.log, (std::vector<std::string>{"first step"}));  // the first step runs at once
+    Time::SetScale(0);                                           // scaled waits stand still, real ones go on
+    for (int i = 0; i < 60; ++i) Engine::Step(1 / 60.0);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"first step", "real", "child"}));
+    Time::SetScale(1);
+    for (int i = 0; i < 40; ++i) Engine::Step(1 / 60.0);
+    EXPECT_EQ(w.log.back(), "after child");
+    EXPECT_EQ(Routines::Count(), 0);
+}
+
+TEST_F(SceneTest, TransformsComposeThroughParentsAndKeepWorldPoseOnReparent) {
+    Node& parent = SceneManager::CreateNode("parent");
+    parent.SetPosition({10, 0, 0});
+    parent.SetEuler({0, 90, 0});  // +z turns to +x
+    parent.SetLocalScale(2);
+    Node& child = parent.AddChild("child");
+    child.SetLocalPosition({0, 0, 1});
+    EXPECT_NEAR(child.Position().x, 12, 1e-4);
+    EXPECT_NEAR(child.Position().z, 0, 1e-4);
+    child.SetParent(nullptr);
+    EXPECT_NEAR(child.Position().x, 12, 1e-4);
+    EXPECT_NEAR(child.LossyScale().x, 2, 1e-4);
+    EXPECT_NEAR(child.Euler().y, 90, 1e-3);
 }
 
 }  // namespace
