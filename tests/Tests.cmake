@@ -9,3 +9,13 @@ precompile_common_headers(tests <gmock/gmock.h> <gtest/gtest.h>)
 
 # Each test runs in a process of its own, so static state needs no reset.
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+
+# The programs themselves, as a player and the test tool run them.
+if(TARGET playtest)
+    add_test(NAME PlaytestShot COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/playtest_shot.sh $<TARGET_FILE:playtest>)
+endif()
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+    add_test(NAME WindowOpensUnderXvfb COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/window.sh $<TARGET_FILE:tintgate>)
+    set_tests_properties(WindowOpensUnderXvfb PROPERTIES TIMEOUT 60)
+endif()
