@@ -4,8 +4,8 @@
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-/// One finger on the screen during this frame. A finger that began, moved and lifted within the same frame is seen
-/// for a frame in each state it passed through that a game would miss otherwise (it began, then it ended).
+/// One finger on the screen during this frame. A finger that comes down and lifts within one frame is still seen
+/// Began in that frame and Ended in the next, so that no game misses a quick tap.
 struct Touch {
     int fingerId = 0;
     /// Where the finger is, in screen pixels from the bottom-left corner, y up: what the game's rays and drags use.
