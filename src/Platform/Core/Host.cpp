@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "Platform/Input/Input.h"
 #include "Platform/Render/Display.h"
 #include "Platform/Scene/Engine.h"
 
@@ -21,6 +22,7 @@ bool IsComingBack(const SDL_Event& event) {
 // Returns false when the user closes the window.
 bool HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return false;
+    if (auto input = Input::FromSdl(event)) Input::Feed(std::move(*input));
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: Display::RefreshSize(); break;

@@ -16,6 +16,7 @@ struct Hook {
 
 struct State {
     std::array<std::vector<Hook>, size_t(Engine::Phase::Count)> hooks;
+    std::vector<std::pair<std::string, std::function<void(bool)>>> pauseHooks;
     bool paused = false;
 };
 
@@ -52,6 +53,11 @@ void Engine::SetPaused(bool paused) {
     if (Get().paused == paused) return;
     Get().paused = paused;
     SceneManager::BroadcastPause(paused);
+    for (auto& [name, hook] : Get().pauseHooks) Log::Guard(name, [&] { hook(paused); });
+}
+
+void Engine::AddPauseHook(std::string name, std::function<void(bool)> hook) {
+    Get().pauseHooks.emplace_back(std::move(name), std::move(hook));
 }
 
 bool Engine::IsPaused() { return Get().paused; }
@@ -66,5 +72,6 @@ void Engine::Reset() {
     SceneManager::Clear();
     Routines::Clear();
     for (auto& hooks : Get().hooks) hooks.clear();
+    Get().pauseHooks.clear();
     Get().paused = false;
 }

@@ -24,8 +24,10 @@ public:
     static void AddHook(Phase phase, std::string name, std::function<void()> hook);
     /// Runs one frame that took `realSeconds` of real time.
     static void Step(double realSeconds);
-    /// The app goes to the background (true) or comes back; components hear it at once.
+    /// The app goes to the background (true) or comes back; components hear it at once, then the pause hooks.
     static void SetPaused(bool paused);
+    /// Registers a module's work at pause and resume (saving, silencing, letting go of touches).
+    static void AddPauseHook(std::string name, std::function<void(bool paused)> hook);
     static bool IsPaused();
     /// Tells components that the app is closing, then unloads everything.
     static void Quit();

@@ -1,0 +1,129 @@
+#include "Commands.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "App/Launch.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Render/Display.h"
+#include "Platform/Scene/Engine.h"
+#include "Platform/Scene/Routine.h"
+#include "Platform/Scene/Scene.h"
+
+namespace {
+bool drawEveryFrame = false;
+std::vector<double> updateSamples, drawSamples;
+
+double Milliseconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+nlohmann::json Summary(std::vector<double>& samples) {
+    if (samples.empty()) return {{"median", 0}, {"p99", 0}, {"max", 0}};
+    std::sort(samples.begin(), samples.end());
+    auto at = [&](double q) { return samples[std::min(samples.size() - 1, size_t(q * double(samples.size())))]; };
+    nlohmann::json summary = {{"median", at(0.5)}, {"p99", at(0.99)}, {"max", samples.back()}};
+    samples.clear();
+    return summary;
+}
+
+void Touch(InputEvent event) {
+    Input::Feed(std::move(event));
+    StepFrame();
+}
+
+void CommandWait(const std::vector<std::string>& args, nlohmann::json&) {
+    const double seconds = NumberArg(args, 0, "seconds");
+    if (seconds < 0 || seconds > 24 * 3600) throw CommandError("wait takes 0 to 86400 seconds");
+    StepFor(seconds);
+}
+
+void CommandDown(const std::vector<std::string>& args, nlohmann::json&) {
+    Touch(InputEvent::Down(float(NumberArg(args, 0, "x")), float(NumberArg(args, 1, "y")),
+                           args.size() > 2 ? int(NumberArg(args, 2, "finger")) : 0));
+}
+
+void CommandMove(const std::vector<std::string>& args, nlohmann::json&) {
+    Touch(InputEvent::Move(float(NumberArg(args, 0, "x")), float(NumberArg(args, 1, "y")),
+                           args.size() > 2 ? int(NumberArg(args, 2, "finger")) : 0));
+}
+
+void CommandUp(const std::vector<std::string>& args, nlohmann::json&) {
+    Touch(InputEvent::Up(args.empty() ? 0 : int(NumberArg(args, 0, "finger"))));
+}
+
+void CommandClock(const std::vector<std::string>& args, nlohmann::json& reply) {
+    Time::ShiftWall(NumberArg(args, 0, "seconds"));
+    reply["now"] = Time::Wall().ToIso();
+}
+
+void CommandPause(const std::vector<std::string>&, nlohmann::json&) {
+    Engine::SetPaused(true);
+    StepFrame();
+}
+
+void CommandResume(const std::vector<std::string>&, nlohmann::json&) {
+    Engine::SetPaused(false);
+    StepFrame();
+}
+
+void CommandShot(const std::vector<std::string>& args, nlohmann::json& reply) {
+    if (args.empty()) throw CommandError("shot needs a file name");
+    Draw();
+    std::string error;
+    if (!Display::SaveScreenshot(args[0], error)) throw CommandError(error);
+    reply["file"] = args[0];
+}
+
+void CommandStats(const std::vector<std::string>&, nlohmann::json& reply) {
+    reply["objects"] = SceneManager::NodeCount();
+    reply["routines"] = Routines::Count();
+    reply["updateMs"] = Summary(updateSamples);
+    reply["drawMs"] = Summary(drawSamples);
+}
+}  // namespace
+
+double NumberArg(const std::vector<std::string>& args, size_t index, const char* what) {
+    if (index >= args.size()) throw CommandError(fmt::format("missing {}", what));
+    try {
+        size_t used = 0;
+        const double value = std::stod(args[index], &used);
+        if (used != args[index].size() || !std::isfinite(value)) throw std::invalid_argument("");
+        return value;
+    } catch (const std::exception&) {
+        throw CommandError(fmt::format("{} must be a number, not \"{}\"", what, args[index]));
+    }
+}
+
+void SetDrawEveryFrame(bool draw) { drawEveryFrame = draw; }
+
+void Draw() {
+    const auto start = std::chrono::steady_clock::now();
+    DrawFrame();
+    Display::Present();  // waits until the GPU has finished, so the time is the frame's whole cost
+    drawSamples.push_back(Milliseconds(start));
+}
+
+void StepFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    Engine::Step(kStep);
+    updateSamples.push_back(Milliseconds(start));
+    if (drawEveryFrame) Draw();
+}
+
+void StepFor(double seconds) {
+    const int64_t frames = std::max<int64_t>(1, int64_t(std::ceil(seconds / kStep - 1e-9)));
+    for (int64_t i = 0; i < frames; ++i) StepFrame();
+}
+
+std::map<std::string, CommandHandler> MakeCommands() {
+    return {
+        {"wait", CommandWait},     {"down", CommandDown},   {"move", CommandMove},
+        {"up", CommandUp},         {"clock", CommandClock}, {"pause", CommandPause},
+        {"resume", CommandResume}, {"shot", CommandShot},   {"stats", CommandStats},
+    };
+}
