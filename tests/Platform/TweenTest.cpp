@@ -36,6 +36,8 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneAndPassesItsMidpoints) {
         EXPECT_TRUE(Easing::Parse(Easing::Name(ease), parsed));
         EXPECT_EQ(parsed, ease);
     }
+    EXPECT_EQ(Easing::Name(Ease::OutQuad), "OutQuad");  // names are stored keys: they must match the enum
+    EXPECT_EQ(Easing::Name(Ease::InOutBounce), "InOutBounce");
     struct Case {
         Ease ease;
         float t, expected;
@@ -88,8 +90,9 @@ TEST_F(TweenTest, CurveEasesAndTheDefaultEaseApplyToTweens) {
 TEST_F(TweenTest, ReachesItsEndExactlyAndCompletesOnce) {
     float value = 0.1f;
     int starts = 0, updates = 0, completes = 0, kills = 0;
-    auto tween = Tween::To(
-                     owner, [&] { return value; }, [&](float v) { value = v; }, 0.3f, 1)
+    auto get = [&] { return value; };
+    auto set = [&](float v) { value = v; };
+    auto tween = Tween::To(owner, get, set, 0.3f, 1)
                      .OnStart([&] { ++starts; })
                      .OnUpdate([&] { ++updates; })
                      .OnComplete([&] { ++completes; })
@@ -111,9 +114,8 @@ TEST_F(TweenTest, ReachesItsEndExactlyAndCompletesOnce) {
 TEST_F(TweenTest, DelaysAndLoopsOfEachKind) {
     float yoyo = -1, incremental = -1, restart = -1;
     int cycles = 0, completes = 0;
-    Linear(yoyo, 0, 10, 1).SetDelay(0.5f).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] { ++cycles; }).OnComplete([&] {
-        ++completes;
-    });
+    auto bouncing = Linear(yoyo, 0, 10, 1).SetDelay(0.5f).SetLoops(2, LoopType::Yoyo);
+    bouncing.OnStepComplete([&] { ++cycles; }).OnComplete([&] { ++completes; });
     Linear(incremental, 0, 1, 1).SetLoops(3, LoopType::Incremental);
     Linear(restart, 0, 1, 1).SetLoops(-1);
 
@@ -219,7 +221,8 @@ TEST_F(TweenTest, SequencePlacesTweensByAppendJoinAndInsert) {
         .InsertCallback(0.25f, [&] { calls.push_back("quarter"); })
         .AppendInterval(0.5f)
         .AppendCallback([&] { calls.push_back("end"); })
-        .OnComplete([&] { calls.push_back("complete"); });
+        .OnComplete([&] { calls.push_back("complete"); })
+        .SetAutoKill(false);
     EXPECT_FLOAT_EQ(seq.Duration(), 2.5f);
     EXPECT_EQ(Tween::Count(), 1);  // the tweens inside play as part of it
 
@@ -229,27 +232,35 @@ TEST_F(TweenTest, SequencePlacesTweensByAppendJoinAndInsert) {
         EXPECT_NEAR(glm::length(n.Position() - at), 0, kTight) << "at " << seq.Elapsed() << " s";
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"quarter", "end", "complete"}));
-    EXPECT_FALSE(seq.IsAlive());
+    seq.Rewind();  // later tweens hand y back to earlier ones: the very first start again
+    EXPECT_EQ(n.Position(), Vec3(0));
 }
 
 TEST_F(TweenTest, SequenceLoopsReplayItsCallbacksAndTakesItsOwnEase) {
     float value = -1, eased = -1;
-    int calls = 0;
+    int starts = 0, calls = 0;
     auto seq = Tween::NewSequence(owner);
-    seq.Append(Linear(value, 0, 1, 1)).AppendCallback([&] { ++calls; }).PrependInterval(0.5f).SetLoops(2);
+    seq.Append(Linear(value, 0, 1, 1))
+        .AppendCallback([&] { ++calls; })
+        .PrependInterval(0.5f)
+        .InsertCallback(0, [&] { ++starts; })
+        .SetLoops(2);
     Tween::NewSequence(owner).Append(Linear(eased, 0, 1, 1)).SetEase(Ease::InQuad);
 
     Tween::StepAll(0.5f);
     EXPECT_EQ(value, 0);
+    EXPECT_EQ(starts, 1);
     EXPECT_FLOAT_EQ(eased, 0.25f);
     Tween::StepAll(1);  // the end of the first cycle: back to the start for the second
     EXPECT_EQ(value, 0);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(starts, 2);
     Tween::StepAll(1.25f);
     EXPECT_FLOAT_EQ(value, 0.75f);
     Tween::StepAll(1);
     EXPECT_EQ(value, 1);
     EXPECT_EQ(calls, 2);
+    EXPECT_EQ(starts, 2);
     EXPECT_FALSE(seq.IsAlive());
 }
 

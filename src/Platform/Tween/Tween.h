@@ -38,16 +38,17 @@ public:
     /// Moves whatever `get` reads and `set` writes to `end` over `seconds`; the start is read when it starts.
     static TweenHandle To(const Tracked& target, std::function<float()> get, std::function<void(float)> set, float end,
                           float seconds);
+    /// Two, three or four numbers moved together.
     static TweenHandle To(const Tracked& target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
                           float seconds);
     static TweenHandle To(const Tracked& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
                           float seconds);
-    /// A colour (or any four numbers).
     static TweenHandle To(const Tracked& target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end,
                           float seconds);
     /// Hands each value from `from` to `to` to `onValue`; nothing else is moved.
     static TweenHandle Virtual(const Tracked& target, float from, float to, float seconds,
                                std::function<void(float)> onValue);
+    /// The same with three or four numbers: a point, or a colour.
     static TweenHandle Virtual(const Tracked& target, Vec3 from, Vec3 to, float seconds,
                                std::function<void(Vec3)> onValue);
     static TweenHandle Virtual(const Tracked& target, Vec4 from, Vec4 to, float seconds,
@@ -96,12 +97,15 @@ public:
     // Control -----------------------------------------------------------------------------------------------------
     /// Kills the tweens that stand alone with this target (completing them first when asked); returns how many.
     static int Kill(const Tracked& target, bool complete = false);
+    /// Kills every tween that stands alone; returns how many.
     static int KillAll(bool complete = false);
+    /// Whether a live tween that stands alone has this target.
     static bool IsTweening(const Tracked& target);
     /// Live tweens that stand alone (a sequence counts once).
     static int Count();
     /// The ease of tweens made without one; out-quad unless changed.
     static void SetDefaultEase(Ease ease);
+    /// The ease that new tweens take.
     static Ease DefaultEase();
 
     // The frame ---------------------------------------------------------------------------------------------------
@@ -109,5 +113,6 @@ public:
     static void Install();
     /// Steps every tween by hand: scaled ones by `scaledSeconds`, real-time ones by `realSeconds`.
     static void StepAll(float scaledSeconds, float realSeconds);
+    /// Steps every tween by hand by `seconds`, whichever clock it follows.
     static void StepAll(float seconds);
 };
