@@ -17,6 +17,7 @@
 #include "Platform/Services/Device.h"
 #include "Platform/Services/Haptics.h"
 #include "Platform/Storage/Preferences.h"
+#include "Platform/Tween/Tween.h"
 
 #ifndef TINTGATE_VERSION
 #define TINTGATE_VERSION "0"
@@ -45,6 +46,7 @@ void InstallModules(const LaunchOptions& options) {
     Audio::Install();
     if (!options.headless) Audio::OpenDevice();  // no sound device means silence, never a failure
     Haptics::Install();
+    Tween::Install();
     Preferences::Load();
     Engine::AddPauseHook("app pause", [](bool paused) {
         Input::CancelAll();

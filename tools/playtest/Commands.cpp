@@ -13,6 +13,7 @@
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Tween/Tween.h"
 
 namespace {
 bool drawEveryFrame = false;
@@ -81,6 +82,7 @@ void CommandShot(const std::vector<std::string>& args, nlohmann::json& reply) {
 
 void CommandStats(const std::vector<std::string>&, nlohmann::json& reply) {
     reply["objects"] = SceneManager::NodeCount();
+    reply["tweens"] = Tween::Count();
     reply["routines"] = Routines::Count();
     reply["updateMs"] = Summary(updateSamples);
     reply["drawMs"] = Summary(drawSamples);
