@@ -1,0 +1,112 @@
+// Contact and trigger callbacks: the pairs of colliders that touch now, compared with those of the last step.
+
+#include "Platform/Core/Log.h"
+#include "Platform/Physics/Physics.h"
+#include "Platform/Physics/PhysicsWorld.h"
+
+using physics_internal::GetWorld;
+using physics_internal::StateOf;
+using physics_internal::TouchingPair;
+
+namespace {
+
+bool Moving(const Rigidbody* body) { return body && (!body->isKinematic || body->IsDragged()); }
+
+// Triggers report whatever they touch; solid colliders only when one of them moves by physics.
+bool Reported(const Collider& a, const Collider& b) {
+    if (&a.node() == &b.node()) return false;
+    const Rigidbody* bodyA = a.AttachedBody();
+    const Rigidbody* bodyB = b.AttachedBody();
+    if (bodyA && bodyA == bodyB) return false;
+    if (!Physics::LayersCollide(a.Layer(), b.Layer())) return false;
+    return a.isTrigger || b.isTrigger || Moving(bodyA) || Moving(bodyB);
+}
+
+std::map<std::pair<uint64_t, uint64_t>, TouchingPair> TouchingNow() {
+    std::map<std::pair<uint64_t, uint64_t>, TouchingPair> now;
+    for (auto& touch : physics_internal::FindTouches(Reported)) {
+        Collider* a = touch.a;
+        Collider* b = touch.b;
+        if (StateOf(*a).id > StateOf(*b).id) {
+            std::swap(a, b);
+            for (auto& contact : touch.contacts) contact.normal = -contact.normal;
+        }
+        now[{StateOf(*a).id, StateOf(*b).id}] = {a, b, a->isTrigger || b->isTrigger, std::move(touch.contacts)};
+    }
+    return now;
+}
+
+Vec3 VelocityOf(const Collider& collider) {
+    const Rigidbody* body = collider.AttachedBody();
+    return body ? body->velocity : Vec3(0);
+}
+
+}  // namespace
+
+namespace physics_internal {
+void ForgetPairs(uint64_t colliderId) {
+    std::erase_if(GetWorld().pairs,
+                  [&](auto& entry) { return entry.first.first == colliderId || entry.first.second == colliderId; });
+}
+}  // namespace physics_internal
+
+void Physics::ReportContacts() {
+    auto& world = GetWorld();
+    auto now = TouchingNow();
+    // A pair that turned from trigger to solid or back leaves as the one and comes in as the other.
+    std::vector<std::pair<bool, TouchingPair>> events;
+    for (auto& [key, pair] : world.pairs)
+        if (auto it = now.find(key); it == now.end() || it->second.trigger != pair.trigger)
+            events.push_back({false, {pair.a, pair.b, pair.trigger, {}}});
+    for (auto& [key, pair] : now)
+        if (auto it = world.pairs.find(key); it == world.pairs.end() || it->second.trigger != pair.trigger)
+            events.push_back({true, pair});
+    world.pairs = std::move(now);
+    // Callbacks may destroy, disable or move anything; every event checks that its colliders are still there.
+    for (auto& [enter, pair] : events) Announce(enter, pair);
+}
+
+void Physics::Announce(bool enter, const TouchingPair& pair) {
+    if (!pair.a || !pair.b) return;
+    Collider& a = *pair.a;
+    Collider& b = *pair.b;
+    if (pair.trigger) {
+        Tell(a, b, enter, nullptr);
+        if (pair.a && pair.b) Tell(b, a, enter, nullptr);
+        return;
+    }
+    const Vec3 relative = VelocityOf(a) - VelocityOf(b);
+    Collision forA{&b, b.AttachedBody(), pair.contacts, relative};
+    Tell(a, b, enter, &forA);
+    if (!pair.a || !pair.b) return;
+    Collision forB{&a, a.AttachedBody(), pair.contacts, -relative};
+    for (auto& contact : forB.contacts) contact.normal = -contact.normal;
+    Tell(b, a, enter, &forB);
+}
+
+void Physics::Tell(Collider& self, Collider& other, bool enter, const Collision* collision) {
+    // Components hear it whether enabled or not, so that one can switch itself on in answer; those of a node that
+    // is going hear nothing more.
+    std::vector<Handle<Component>> listeners;
+    const auto gather = [&listeners](const Node& node) {
+        if (node.IsDestroying()) return;
+        for (auto& component : node.Components())
+            if (!component->IsDestroying() && component->_stage != Component::Stage::Built)
+                listeners.emplace_back(component.get());
+    };
+    gather(self.node());
+    if (const Rigidbody* body = self.AttachedBody(); body && &body->node() != &self.node()) gather(body->node());
+    const Handle<Collider> otherHandle(other);
+    const char* name =
+        collision ? (enter ? "OnCollisionEnter" : "OnCollisionExit") : (enter ? "OnTriggerEnter" : "OnTriggerExit");
+    for (auto& listener : listeners) {
+        Component* component = listener.Get();
+        if (!component || !otherHandle) continue;
+        Log::Guard(name, [&] {
+            if (collision)
+                enter ? component->OnCollisionEnter(*collision) : component->OnCollisionExit(*collision);
+            else
+                enter ? component->OnTriggerEnter(other) : component->OnTriggerExit(other);
+        });
+    }
+}
