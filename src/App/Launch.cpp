@@ -11,6 +11,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Physics/Physics.h"
 #include "Platform/Render/Display.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
@@ -46,6 +47,7 @@ void InstallModules(const LaunchOptions& options) {
     Audio::Install();
     if (!options.headless) Audio::OpenDevice();  // no sound device means silence, never a failure
     Haptics::Install();
+    Physics::Install();
     Tween::Install();
     Preferences::Load();
     Engine::AddPauseHook("app pause", [](bool paused) {
