@@ -28,7 +28,10 @@ public:
 
     /// Appends a handler, even one equal to a handler already subscribed.
     Multicast& operator+=(Handler handler) {
-        if (!handler) return *this;  // a bare key has nothing to call
+        if (!handler) {
+            handler_detail::WarnUncallable();
+            return *this;
+        }
         auto next = std::make_shared<List>(*_handlers);
         next->push_back(std::move(handler));
         _handlers = std::move(next);

@@ -53,6 +53,9 @@ const Tracked* AsTracked(const Owner* owner) {
 template <class T>
 using Param = const T&;
 
+// Warns that a handler made from a key alone was given to subscribe: it has nothing to call, so it is left out.
+void WarnUncallable();
+
 }  // namespace handler_detail
 
 /// Who a handler is: the same method on the same object, the same free function, or the same owner and tag. Two

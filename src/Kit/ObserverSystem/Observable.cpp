@@ -30,7 +30,7 @@ bool Observable<>::Validate(ObserverType type) const {
 }
 
 bool Observable<>::Callable(bool callable) {
-    if (!callable) LogSystem::LogWarning("An observer list was given a handler with nothing to call; it is ignored");
+    if (!callable) handler_detail::WarnUncallable();
     return callable;
 }
 

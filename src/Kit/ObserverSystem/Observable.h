@@ -41,7 +41,7 @@ public:
 protected:
     /// True when `type` is the list's tag; otherwise writes the refusal warning.
     bool Validate(ObserverType type) const;
-    /// Warns about, and drops, a handler with nothing to call, which could never be told apart from a removal key.
+    /// False, with a warning, for a handler made from a key alone: it has nothing to call.
     static bool Callable(bool callable);
 
 private:

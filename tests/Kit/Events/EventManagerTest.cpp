@@ -93,6 +93,7 @@ TEST(EventManagerTest, RaisersReachTheirEventWithTheirPayload) {
     // One line per raiser: how it is raised, the event it must reach, and the payload the handlers must see.
     EXPECT_TRUE(Raising{[] { DoFireHideViewEvent(Views::Shop); }}.Reaches(OnHideViewWithId, Views::Shop));
     EXPECT_TRUE(Raising{[] { DoFireShowGameMenuViewEvent(1); }}.Reaches(OnShowGameMenuView, 1));
+    EXPECT_TRUE(Raising{[] { DoFireScrollSnapIndex(2); }}.Reaches(OnScrollSnapIndex, 2));
     EXPECT_TRUE(Raising{[] { DoFireUpdateCurrencyEvent(Currency::Lives); }}.Reaches(OnUpdateCurrency, Currency::Lives));
     EXPECT_TRUE(Raising{[] { DoFireUpdateFreeCoinNotif(true); }}.Reaches(OnUpdateNotifDot, true));
     EXPECT_TRUE(Raising{[] { DoFireBuyLivesEvent(4); }}.Reaches(OnBuyLivesWithCoins, 4));
@@ -142,16 +143,23 @@ TEST(EventManagerTest, QueryRaisersReturnTheirAnswer) {
     using GameEnum::BoosterType;
     int camera = 0;
     auto* aCamera = reinterpret_cast<Camera*>(&camera);
+    auto* anOffer = reinterpret_cast<IOffer*>(&camera);
     const std::vector<SeasonPassRewards> tiers{{RewardType::Coins, nullptr, 100, false, {}, 0}};
 
     // One line per query: how it is asked, the event and a handler that answers, and what the asker must get.
     EXPECT_EQ(Asking{[] { return DoFireGetTopViewEvent(); }}.Of(OnGetTopView, Handler<int()>("q", [] { return 7; })),
               7);
+    EXPECT_EQ(Asking{[] { return DoFireGetOpenViewsCountEvent(); }}.Of(OnGetOpenViewsCount,
+                                                                       Handler<int()>("q", [] { return 3; })),
+              3);
     EXPECT_TRUE(Asking{[] { return DoFireGetViewActiveStatusEvent(Views::Pause); }}.Of(
         OnGetViewActiveStatus, Handler<bool(Views)>("q", [](Views id) { return id == Views::Pause; })));
     EXPECT_EQ(Asking{[] { return DoFireGetUICameraEvent().Camera; }}.Of(
                   OnGetUICamera, Handler<UICameraModel()>("q", [=] { return UICameraModel(aCamera); })),
               aCamera);
+    EXPECT_EQ(Asking{[] { return DoFireGetCurrentOfferModel().Model; }}.Of(
+                  OnGetCurrentOfferModel, Handler<OfferModel()>("q", [=] { return OfferModel{anOffer}; })),
+              anOffer);
     EXPECT_TRUE(Asking{[] { return DoFireOnLivesUsedEvent(3); }}.Of(
         OnLivesUsed, Handler<bool(int)>("q", [](int lives) { return lives <= 5; })));
     EXPECT_EQ(Asking{[] { return DoFirePurchasedInfiniteLivesEvent(60.f); }}.Of(

@@ -165,6 +165,7 @@ TEST(EventTest, FreeFunctionsAndKeyedCallablesUnsubscribeByKey) {
 
     event -= &HearFreely;
     event -= HandlerKey(owner.get(), "other");  // another tag names another subscription
+    event += HandlerKey("free");                // a key alone has nothing to call: not subscribed
     EXPECT_EQ(event.Count(), 2);
     owner.reset();  // a keyed callable ends with its owner too
     journal.clear();
