@@ -1,0 +1,8 @@
+#pragma once
+
+class IOffer;
+
+/// The special offer on sale now, as the special-offer controller answers it; empty when nothing answers.
+struct OfferModel {
+    IOffer* Model = nullptr;
+};
