@@ -4,10 +4,9 @@
 
 namespace {
 enum class Colour { Red, Green, Blue };
-}
-ENUM_NAMES(Colour, Red, Green, Blue)
+constexpr std::string_view kColourNames[] = {"Red", "Green", "Blue"};
+constexpr std::span<const std::string_view> EnumNames(Colour) { return kColourNames; }
 
-namespace {
 struct Range {
     float MinValue = 0, MaxValue = 0;
     NAMED_FIELDS(Range, MinValue, MaxValue)

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "App/Launch.h"
+#include "Kit/ObserverSystem/Subscriptions.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Display.h"
@@ -84,6 +85,7 @@ void CommandStats(const std::vector<std::string>&, nlohmann::json& reply) {
     reply["objects"] = SceneManager::NodeCount();
     reply["tweens"] = Tween::Count();
     reply["routines"] = Routines::Count();
+    reply["subscriptions"] = Subscriptions::Count();
     reply["updateMs"] = Summary(updateSamples);
     reply["drawMs"] = Summary(drawSamples);
 }

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "Kit/Logger/LogSystem.h"
-#include "Kit/Utility/EnumNames.h"
+#include "Platform/Core/EnumNames.h"
 
 Observable<>::Observable(ObserverType type) : _observerType(type) {}
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Core/EnumNames.h"
 #include "Platform/Core/Fields.h"
 #include "Platform/Core/Math.h"
 
@@ -159,13 +160,15 @@ bool ReadData(const DataCursor& at, T& out) {
         return ReadVector<3>(at, out);
     } else if constexpr (std::is_same_v<T, Vec4>) {
         return ReadVector<4>(at, out);
-    } else if constexpr (std::is_enum_v<T> && HasEnumNames<T>) {
+    } else if constexpr (NamedEnum<T>) {
         std::string name;
         if (!at.Get(name)) return false;
-        if (!ParseEnum(name, out)) {
+        const auto parsed = EnumParse<T>(name);
+        if (!parsed) {
             at.Fault(fmt::format("\"{}\" is not one of its names", name));
             return false;
         }
+        out = *parsed;
         return true;
     } else if constexpr (IsVector<T>::value) {
         if (!at.IsArray()) {
@@ -223,7 +226,7 @@ void WriteData(DataWriter& to, const T& value) {
     if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4>) {
         to.MakeArray();
         for (int i = 0; i < T::length(); ++i) to.Append().Set(value[i]);
-    } else if constexpr (std::is_enum_v<T> && HasEnumNames<T>) {
+    } else if constexpr (NamedEnum<T>) {
         to.Set(EnumName(value));
     } else if constexpr (IsVector<T>::value) {
         to.MakeArray();

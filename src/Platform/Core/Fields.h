@@ -8,10 +8,7 @@
 //         NAMED_FIELDS(ValueRange, MinValue, MaxValue)
 //     };
 //
-// Enums are stored by name; their names come from one table per enum, because they form stored keys:
-//
-//     enum class Currency { Coins, Lives };
-//     ENUM_NAMES(Currency, Coins, Lives)
+// Enums are stored by name, from the one table per enum of EnumNames.h.
 
 #include <array>
 #include <string_view>
@@ -133,40 +130,4 @@ concept HasNamedFields = requires {
 template <HasNamedFields T, class Visit>
 void ForEachField(T& object, Visit&& visit) {
     std::apply([&](auto&&... field) { (visit(field.name, object.*(field.member)), ...); }, T::Fields());
-}
-
-// Enum names ------------------------------------------------------------------------------------------------------
-
-template <class E>
-struct EnumNames;  // specialised by ENUM_NAMES
-
-template <class E>
-concept HasEnumNames = requires {
-    EnumNames<E>::kNames;
-};
-
-/// The names of an enum's values, in value order from 0.
-#define ENUM_NAMES(Enum, ...)                                                                 \
-    template <>                                                                               \
-    struct EnumNames<Enum> {                                                                  \
-        static constexpr auto kNames =                                                        \
-            fields_detail::SplitNames<fields_detail::CountNames(#__VA_ARGS__)>(#__VA_ARGS__); \
-    };
-
-/// The stored name of an enum value ("" when it has none).
-template <HasEnumNames E>
-constexpr std::string_view EnumName(E value) {
-    const auto index = static_cast<size_t>(value);
-    return index < EnumNames<E>::kNames.size() ? EnumNames<E>::kNames[index] : std::string_view{};
-}
-
-/// The value with a stored name; false when no value has it.
-template <HasEnumNames E>
-constexpr bool ParseEnum(std::string_view name, E& value) {
-    for (size_t i = 0; i < EnumNames<E>::kNames.size(); ++i)
-        if (EnumNames<E>::kNames[i] == name) {
-            value = static_cast<E>(i);
-            return true;
-        }
-    return false;
 }

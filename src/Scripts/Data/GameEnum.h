@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "Kit/Utility/EnumNames.h"
+#include "Platform/Core/EnumNames.h"
 
 /// The enums that features exchange through events, save records and arguments. Every one counts from 0 in
 /// declaration order, and its names come from the table beside it (stored keys and reports use them).
