@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Platform/Core/Assets.h"
+#include "Platform/Core/Data.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Files.h"
 
@@ -50,32 +51,9 @@ bool KeepAside(const fs::path& path) {
 
 // Parsing ------------------------------------------------------------------------------------------------------------
 
-/// Whether arrays and objects nest deeper than `limit` anywhere in the text (brackets inside strings aside).
-bool NestsDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 /// The file's object; nothing when the text is not one.
 std::optional<Json> ParseObject(std::string_view text) {
-    if (NestsDeeperThan(text, kMaxDepth)) return std::nullopt;
+    if (JsonNestsDeeperThan(text, kMaxDepth)) return std::nullopt;
     Json parsed = Json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
