@@ -1,0 +1,185 @@
+#include "Platform/UI/UI.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "Platform/Render/Display.h"
+#include "Platform/Scene/Engine.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/Graphic.h"
+#include "Platform/UI/Layout.h"
+#include "Platform/UI/Mask.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/UIInternal.h"
+
+namespace {
+constexpr float kVisibleAlpha = 0.01f;
+
+struct State {
+    bool dirty = true;
+    Vec2 screenOverride{0};
+    Vec2 laidOutScreen{-1};
+    bool safeAreaSet = false;
+    Rect safeArea;
+    Rect laidOutSafeArea{-1, -1, -1, -1};
+};
+
+State& Get() {
+    static State state;
+    return state;
+}
+
+using ui_internal::Clip;
+
+/// What a walk down a canvas knows at each node.
+struct Context {
+    Clip clip;
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool drawGraphics = true;
+};
+
+using Visitor = std::function<void(Node&, const Context&)>;
+
+void Walk(Node& node, Context context, bool isRoot, const Visitor& visit) {
+    if (!node.ActiveInHierarchy()) return;
+    if (!isRoot)
+        if (auto* canvas = node.Get<Canvas>(); canvas && canvas->Enabled() && canvas->overrideSorting) return;
+    if (auto* group = node.Get<CanvasGroup>(); group && group->Enabled()) {
+        context.alpha = group->ignoreParentGroups ? group->alpha : context.alpha * group->alpha;
+        context.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts
+                                                           : context.blocksRaycasts && group->blocksRaycasts;
+    }
+    auto* mask = node.Get<Mask>();
+    const bool masking = (mask && mask->Enabled()) || (node.Get<RectMask>() && node.Get<RectMask>()->Enabled());
+    Context own = context;
+    if (mask && mask->Enabled() && !mask->showMaskGraphic) own.drawGraphics = false;
+    visit(node, own);
+    if (masking)
+        if (auto* rect = node.Get<UIRect>()) {
+            const Rect r = rect->WorldRect();
+            context.clip.rect = context.clip.enabled ? context.clip.rect.Intersect(r) : r;
+            context.clip.enabled = true;
+        }
+    context.drawGraphics = true;
+    for (size_t i = 0; i < node.Children().size(); ++i) Walk(*node.Children()[i], context, false, visit);
+}
+
+void WalkCanvases(const Visitor& visit) {
+    for (Canvas* canvas : UI::Canvases()) {
+        Context start;
+        if (Node* parent = canvas->node().Parent()) {
+            start.alpha = CanvasGroup::AlphaAt(*parent);
+            start.blocksRaycasts = CanvasGroup::BlocksRaycastsAt(*parent);
+        }
+        Walk(canvas->node(), start, true, visit);
+    }
+}
+
+bool Visible(const Rect& worldRect, const Clip& clip) {
+    const Vec2 screen = UI::ScreenSize();
+    Rect r = worldRect.Intersect({0, 0, screen.x, screen.y});
+    if (clip.enabled) r = r.Intersect(clip.rect);
+    return r.width > 0 && r.height > 0;
+}
+}  // namespace
+
+namespace ui_internal {
+std::vector<DrawItem> CollectDrawItems() {
+    std::vector<DrawItem> items;
+    WalkCanvases([&items](Node& node, const Context& context) {
+        for (Graphic* g : node.GetAll<Graphic>())
+            if (g->Enabled()) items.push_back({g, context.clip, context.alpha, context.blocksRaycasts, context.drawGraphics});
+    });
+    return items;
+}
+}  // namespace ui_internal
+
+namespace UI {
+
+void Install() {
+    Engine::AddHook(Engine::Phase::Late, "UI layout", [] { RebuildLayout(); });
+}
+
+void MarkLayoutDirty() { Get().dirty = true; }
+
+void RebuildLayout(bool force) {
+    State& s = Get();
+    const Rect safe = SafeAreaRect();
+    if (ScreenSize() != s.laidOutScreen || !(safe == s.laidOutSafeArea)) s.dirty = true;
+    if (!s.dirty && !force) return;
+    s.laidOutScreen = ScreenSize();
+    s.laidOutSafeArea = safe;
+    for (Canvas* canvas : ui_internal::EnabledCanvases())
+        if (!canvas->node().Parent() || !Canvas::Of(*canvas->node().Parent())) ui_internal::RunLayout(canvas->node());
+    s.dirty = false;
+}
+
+Vec2 ScreenSize() {
+    const State& s = Get();
+    if (s.screenOverride.x > 0) return s.screenOverride;
+    if (Display::IsOpen()) return {float(Display::PixelWidth()), float(Display::PixelHeight())};
+    return {540, 960};
+}
+
+void SetScreenSize(int width, int height) {
+    Get().screenOverride = {float(width), float(height)};
+    MarkLayoutDirty();
+}
+
+Rect SafeAreaRect() {
+    const State& s = Get();
+    if (s.safeAreaSet) return s.safeArea;
+    const Vec2 screen = ScreenSize();
+    return {0, 0, screen.x, screen.y};
+}
+
+void SetSafeArea(Rect pixelsFromTopLeft) {
+    Get().safeArea = pixelsFromTopLeft;
+    Get().safeAreaSet = true;
+    MarkLayoutDirty();
+}
+
+std::vector<Canvas*> Canvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : ui_internal::EnabledCanvases())
+        if (c->IsActiveAndEnabled() && c->IsRoot()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return roots;
+}
+
+std::vector<ButtonInfo> VisibleButtons() {
+    RebuildLayout();
+    std::vector<ButtonInfo> found;
+    WalkCanvases([&found](Node& node, const Context& context) {
+        for (Button* button : node.GetAll<Button>()) {
+            auto* rect = node.Get<UIRect>();
+            if (!button->IsActiveAndEnabled() || !rect || context.alpha < kVisibleAlpha) continue;
+            if (!Visible(rect->WorldRect(), context.clip)) continue;
+            const Rect screen = rect->ScreenRect();
+            const bool tappable =
+                button->IsInteractable() && EventSystem::ClickTargetAt(screen.Center()) == &node;
+            found.push_back({button, screen, tappable});
+        }
+    });
+    return found;
+}
+
+std::vector<TextInfo> VisibleTexts() {
+    RebuildLayout();
+    std::vector<TextInfo> found;
+    WalkCanvases([&found](Node& node, const Context& context) {
+        for (Text* text : node.GetAll<Text>()) {
+            if (!text->IsActiveAndEnabled() || text->GetText().empty() || !context.drawGraphics) continue;
+            if (context.alpha * text->color.a < kVisibleAlpha) continue;
+            if (!Visible(text->RectTransform().WorldRect(), context.clip)) continue;
+            found.push_back({text, text->GetText(), text->RectTransform().ScreenRect()});
+        }
+    });
+    return found;
+}
+
+}  // namespace UI

@@ -1,0 +1,150 @@
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "Platform/Render/Shader.h"
+#include "Platform/Render/Texture.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/UI/GlyphAtlas.h"
+#include "Platform/UI/Graphic.h"
+#include "Platform/UI/MeshBuilder.h"
+#include "Platform/UI/UI.h"
+#include "Platform/UI/UIInternal.h"
+
+namespace {
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+uniform vec2 uTexelScale;
+out highp vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV * uTexelScale;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Glyphs live in a single-channel atlas: their colour comes from the vertex, their coverage from the texture.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+uniform int uAlphaOnly;
+in highp vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUV);
+    fragColor = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * texel.r) : texel * vColor;
+}
+)";
+
+struct Renderer {
+    Shader shader;
+    GLuint vao = 0, vbo = 0;
+    size_t capacity = 0;
+    MeshBuilder mesh;
+    UI::DrawStats stats;
+};
+
+Renderer& Get() {
+    static Renderer renderer;
+    return renderer;
+}
+
+bool Prepare(Renderer& r) {
+    if (r.vao) return r.shader.IsValid();
+    r.shader.Build("ui", kVertexShader, kFragmentShader);
+    glGenVertexArrays(1, &r.vao);
+    glGenBuffers(1, &r.vbo);
+    glBindVertexArray(r.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, r.vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex), (void*)offsetof(UIVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex), (void*)offsetof(UIVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex), (void*)offsetof(UIVertex, color));
+    glBindVertexArray(0);
+    return r.shader.IsValid();
+}
+
+void FillMesh(MeshBuilder& mesh) {
+    mesh.Clear();
+    for (const ui_internal::DrawItem& item : ui_internal::CollectDrawItems()) {
+        Graphic* g = item.graphic;
+        if (!item.draw || item.alpha <= 0 || g->color.a <= 0) continue;
+        mesh.Begin(g->node().LocalToWorld(), item.clip, item.alpha, g->StateTint());
+        g->Populate(mesh);
+    }
+}
+}  // namespace
+
+namespace UI {
+
+void Draw() {
+    Renderer& r = Get();
+    RebuildLayout();
+    FillMesh(r.mesh);
+    r.stats = {};
+    const auto& vertices = r.mesh.Vertices();
+    if (vertices.empty() || !Prepare(r)) return;
+
+    const Vec2 screen = ScreenSize();
+    const GLboolean depthWasOn = glIsEnabled(GL_DEPTH_TEST), cullWasOn = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, GLsizei(screen.x), GLsizei(screen.y));
+
+    glBindVertexArray(r.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, r.vbo);
+    const size_t bytes = vertices.size() * sizeof(UIVertex);
+    if (bytes > r.capacity) {
+        r.capacity = bytes * 3 / 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(r.capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices.data());
+
+    r.shader.Use();
+    r.shader.Set("uScreen", screen);
+    r.shader.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    std::shared_ptr<Texture> atlas;
+    for (const auto& batch : r.mesh.Batches()) {
+        if (batch.count == 0) continue;
+        const Texture* texture = batch.texture.get();
+        Vec2 texelScale(1);
+        if (batch.atlas) {
+            if (!atlas) atlas = GlyphAtlas::Upload();
+            texture = atlas.get();
+            texelScale = Vec2(1.f / float(texture->Width()), 1.f / float(texture->Height()));
+        }
+        if (!texture) texture = Texture::White().get();
+        glBindTexture(GL_TEXTURE_2D, texture->Id());
+        r.shader.Set("uAlphaOnly", texture->IsAlphaOnly() ? 1 : 0);
+        r.shader.Set("uTexelScale", texelScale);
+        if (batch.clip.enabled) {
+            glEnable(GL_SCISSOR_TEST);
+            const Rect c = batch.clip.rect;
+            const GLint x = GLint(std::floor(c.x)), y = GLint(std::floor(c.y));
+            glScissor(x, y, GLsizei(std::ceil(c.x + c.width) - float(x)), GLsizei(std::ceil(c.y + c.height) - float(y)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        ++r.stats.drawCalls;
+        r.stats.triangles += batch.count / 3;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    if (depthWasOn) glEnable(GL_DEPTH_TEST);
+    if (cullWasOn) glEnable(GL_CULL_FACE);
+}
+
+DrawStats Stats() { return Get().stats; }
+
+}  // namespace UI
