@@ -25,6 +25,7 @@ struct State {
     int dirtyMin = 0, dirtyMax = 0;  // rows to send
     bool resized = true;
     std::shared_ptr<Texture> texture;
+    std::vector<std::weak_ptr<AtlasRegion>> regions;
 };
 
 void Grow(State& s) {
@@ -60,6 +61,14 @@ void AddWhite(State& s) {
     s.dirtyMin = 0, s.dirtyMax = std::max(s.dirtyMax, kWhiteSize);
 }
 
+void Copy(State& s, std::span<const uint8_t> pixels, int width, int height, int x, int y) {
+    for (int row = 0; row < height; ++row)
+        std::copy_n(pixels.begin() + size_t(row) * width, width, s.pixels.begin() + size_t(y + row) * s.width + x);
+    if (s.dirtyMax <= s.dirtyMin) s.dirtyMin = y, s.dirtyMax = y;
+    s.dirtyMin = std::min(s.dirtyMin, y);
+    s.dirtyMax = std::max(s.dirtyMax, y + height);
+}
+
 State& Get() {
     static State state = [] {
         State s;
@@ -88,13 +97,25 @@ bool GlyphAtlas::Add(int width, int height, std::span<const uint8_t> pixels, int
         AddWhite(s);
         ++s.generation;
         s.resized = true;
+        // Held pictures come back first, at new places.
+        std::erase_if(s.regions, [](auto& weak) { return weak.expired(); });
+        for (auto& weak : s.regions)
+            if (auto region = weak.lock()) {
+                Reserve(s, region->width + kPadding, region->height + kPadding, region->x, region->y);
+                Copy(s, region->pixels, region->width, region->height, region->x, region->y);
+            }
     }
-    for (int row = 0; row < height; ++row)
-        std::copy_n(pixels.begin() + size_t(row) * width, width, s.pixels.begin() + size_t(y + row) * s.width + x);
-    if (s.dirtyMax <= s.dirtyMin) s.dirtyMin = y, s.dirtyMax = y;
-    s.dirtyMin = std::min(s.dirtyMin, y);
-    s.dirtyMax = std::max(s.dirtyMax, y + height);
+    Copy(s, pixels, width, height, x, y);
     return true;
+}
+
+std::shared_ptr<AtlasRegion> GlyphAtlas::AddRegion(int width, int height, std::vector<uint8_t> pixels) {
+    auto region = std::make_shared<AtlasRegion>();
+    if (!Add(width, height, pixels, region->x, region->y)) return nullptr;
+    region->width = width, region->height = height;
+    region->pixels = std::move(pixels);
+    Get().regions.push_back(region);
+    return region;
 }
 
 int GlyphAtlas::Generation() { return Get().generation; }

@@ -3,8 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class Texture;
+
+/// A picture kept in the atlas for as long as something holds it; its place may change when the atlas starts over,
+/// so read x and y when drawing.
+struct AtlasRegion {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<uint8_t> pixels;  // a copy, to put it back after the atlas starts over
+};
 
 /// One single-channel texture that holds every glyph the interface has drawn, packed in shelves.
 ///
@@ -14,6 +22,9 @@ class GlyphAtlas {
 public:
     /// Finds room for a `width` x `height` bitmap and copies it there (rows top first); false when it cannot.
     static bool Add(int width, int height, std::span<const uint8_t> pixels, int& x, int& y);
+    /// Keeps a single-channel picture (rows top first) in the atlas while the returned region lives; nullptr when
+    /// it cannot fit.
+    static std::shared_ptr<AtlasRegion> AddRegion(int width, int height, std::vector<uint8_t> pixels);
     /// The centre of a patch of full coverage, in atlas pixels: plain colour drawn through it batches with text.
     static constexpr float kWhiteTexel = 2;
     /// Counts the times the atlas was emptied: glyph caches keyed to an older count are stale.

@@ -39,7 +39,10 @@ Vec4 Image::ColorAt(float t) const { return color * glm::mix(gradientBottom, Vec
 void Image::Populate(MeshBuilder& mesh) {
     Rect r = RectTransform().GetRect();
     if (r.width <= 0 || r.height <= 0) return;
-    mesh.SetTexture(sprite.texture);
+    if (sprite.region)
+        mesh.SetAtlas();
+    else
+        mesh.SetTexture(sprite.texture);
     if (preserveAspect && type != Type::Sliced && sprite.IsValid()) {
         const Vec2 size = sprite.PixelRect().Size();
         const float scale = std::min(r.width / size.x, r.height / size.y);
@@ -87,11 +90,11 @@ void Image::PopulateSliced(MeshBuilder& mesh, const Rect& r, const Rect& keep) {
     if (b.x + b.z > r.width) b.x *= r.width / (b.x + b.z), b.z = r.width - b.x;
     if (b.y + b.w > r.height) b.y *= r.height / (b.y + b.w), b.w = r.height - b.y;
     const Vec4 uv = sprite.UV();
-    const float tw = float(sprite.texture->Width()), th = float(sprite.texture->Height());
+    const Vec2 t = sprite.Texel();
     const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
     const float ys[4] = {r.y, r.y + b.y, r.y + r.height - b.w, r.y + r.height};
-    const float us[4] = {uv.x, uv.x + sprite.border.x / tw, uv.z - sprite.border.z / tw, uv.z};
-    const float vs[4] = {uv.y, uv.y - sprite.border.y / th, uv.w + sprite.border.w / th, uv.w};
+    const float us[4] = {uv.x, uv.x + sprite.border.x * t.x, uv.z - sprite.border.z * t.x, uv.z};
+    const float vs[4] = {uv.y, uv.y - sprite.border.y * t.y, uv.w + sprite.border.w * t.y, uv.w};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !fillCenter) continue;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "Platform/Render/Texture.h"
+#include "Platform/UI/GlyphAtlas.h"
 
 Rect Sprite::PixelRect() const {
+    if (region) return {float(region->x), float(region->y), float(region->width), float(region->height)};
     if (rect.width > 0 && rect.height > 0) return rect;
     if (!texture) return {};
     return {0, 0, float(texture->Width()), float(texture->Height())};
@@ -15,11 +17,16 @@ Rect Sprite::PixelRect() const {
 
 Vec2 Sprite::Size() const { return PixelRect().Size() / (pixelsPerUnit > 0 ? pixelsPerUnit : 1.f); }
 
+Vec2 Sprite::Texel() const {
+    if (region || !texture || texture->Width() == 0 || texture->Height() == 0) return Vec2(1);
+    return {1.f / float(texture->Width()), 1.f / float(texture->Height())};
+}
+
 Vec4 Sprite::UV() const {
-    if (!texture || texture->Width() == 0 || texture->Height() == 0) return {0, 1, 1, 0};
+    if (!IsValid()) return {0, 1, 1, 0};
     const Rect r = PixelRect();
-    const float w = float(texture->Width()), h = float(texture->Height());
-    return {r.x / w, (r.y + r.height) / h, (r.x + r.width) / w, r.y / h};
+    const Vec2 t = Texel();
+    return {r.x * t.x, (r.y + r.height) * t.y, (r.x + r.width) * t.x, r.y * t.y};
 }
 
 Sprite Sprite::FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vec4 border) {
@@ -35,22 +42,32 @@ Sprite Sprite::Load(std::string_view relativePath, int width, int height, float 
 }
 
 Sprite Sprite::RoundedRect(float radiusPixels, float pixelsPerUnit) {
-    // The corner arcs with one pixel of straight edge between them; the shader stretches the middle.
-    const float radius = std::max(radiusPixels, 0.5f);
+    // Radii come in quarter pixels, so that every shape of one size shares one picture.
+    const float radius = std::max(std::round(radiusPixels * 4) / 4, 0.5f);
+    static std::map<int, std::weak_ptr<const AtlasRegion>> shared;
+    std::shared_ptr<const AtlasRegion> region = shared[int(radius * 4)].lock();
     const int border = int(std::ceil(radius));
-    const int size = border * 2 + 2;
-    std::vector<uint8_t> rgba(size_t(size) * size * 4, 255);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            // Distance from the centre of the nearest corner's arc, sampled at the pixel centre.
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float dx = std::max({radius - px, px - (size - radius), 0.f});
-            const float dy = std::max({radius - py, py - (size - radius), 0.f});
-            const float coverage = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.f, 1.f);
-            rgba[(size_t(y) * size + x) * 4 + 3] = uint8_t(coverage * 255.f + 0.5f);
-        }
-    auto texture = Texture::FromPixels(size, size, rgba, Texture::Filter::Linear);
-    return FromTexture(texture, pixelsPerUnit, Vec4(float(border)));
+    if (!region) {
+        // The corner arcs with two pixels of straight edge between them, which the slicing stretches.
+        const int size = border * 2 + 2;
+        std::vector<uint8_t> coverage(size_t(size) * size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                // Distance from the centre of the nearest corner's arc, sampled at the pixel centre.
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float dx = std::max({radius - px, px - (size - radius), 0.f});
+                const float dy = std::max({radius - py, py - (size - radius), 0.f});
+                const float c = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.f, 1.f);
+                coverage[size_t(y) * size + x] = uint8_t(c * 255.f + 0.5f);
+            }
+        region = GlyphAtlas::AddRegion(size, size, std::move(coverage));
+        shared[int(radius * 4)] = region;
+    }
+    Sprite sprite;
+    sprite.region = region;
+    sprite.pixelsPerUnit = pixelsPerUnit;
+    sprite.border = Vec4(float(border));
+    return sprite;
 }
 
 namespace Sprites {

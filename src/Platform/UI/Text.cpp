@@ -196,7 +196,10 @@ void Text::Populate(MeshBuilder& mesh) {
         const Sprite& sprite = _chars.sprites[size_t(c.sprite)];
         Font* font = Font::Get(c.weight);
         const float bottom = p.pen.y - (font ? font->Descender() : 0.2f) * p.size;
-        mesh.SetTexture(sprite.texture);
+        if (sprite.region)
+            mesh.SetAtlas();
+        else
+            mesh.SetTexture(sprite.texture);
         mesh.AddQuad({p.pen.x, bottom}, {p.pen.x + p.width, bottom + p.size * kInlineSpriteHeight}, sprite.UV(),
                      Vec4(1, 1, 1, color.a));
     }
