@@ -20,6 +20,7 @@ constexpr float kVisibleAlpha = 0.01f;
 
 struct State {
     bool dirty = true;
+    bool layingOut = false;
     Vec2 screenOverride{0};
     Vec2 laidOutScreen{-1};
     bool safeAreaSet = false;
@@ -110,12 +111,15 @@ void RebuildLayout(bool force) {
     State& s = Get();
     const Rect safe = SafeAreaRect();
     if (ScreenSize() != s.laidOutScreen || !(safe == s.laidOutSafeArea)) s.dirty = true;
-    if (!s.dirty && !force) return;
+    if ((!s.dirty && !force) || s.layingOut) return;
+    s.layingOut = true;
     s.laidOutScreen = ScreenSize();
     s.laidOutSafeArea = safe;
-    for (Canvas* canvas : ui_internal::EnabledCanvases())
+    const auto canvases = ui_internal::EnabledCanvases();
+    for (Canvas* canvas : canvases)
         if (!canvas->node().Parent() || !Canvas::Of(*canvas->node().Parent())) ui_internal::RunLayout(canvas->node());
     s.dirty = false;
+    s.layingOut = false;
 }
 
 Vec2 ScreenSize() {

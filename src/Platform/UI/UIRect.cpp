@@ -151,6 +151,7 @@ void UIRect::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
 }
 
 std::array<Vec2, 4> UIRect::WorldCorners() const {
+    UI::RebuildLayout();
     ApplyPositionsUpward();
     const Rect r = GetRect();
     const Mat4& m = node().LocalToWorld();
@@ -172,12 +173,14 @@ Rect UIRect::ScreenRect() const {
 }
 
 Vec2 UIRect::ScreenToLocal(Vec2 screenPixel) const {
+    UI::RebuildLayout();
     ApplyPositionsUpward();
     const Vec4 world(screenPixel.x, UI::ScreenSize().y - screenPixel.y, 0, 1);
     return Vec2(glm::inverse(node().LocalToWorld()) * world);
 }
 
 Vec2 UIRect::LocalToScreen(Vec2 local) const {
+    UI::RebuildLayout();
     ApplyPositionsUpward();
     const Vec2 world = Vec2(node().LocalToWorld() * Vec4(local, 0, 1));
     return {world.x, UI::ScreenSize().y - world.y};
