@@ -7,6 +7,8 @@ void Graphic::OnCreate() {
     if (!Get<UIRect>()) node().Add<UIRect>();
 }
 
+UIRect& Graphic::RectTransform() const { return *Get<UIRect>(); }
+
 void Graphic::OnEnable() { UI::MarkLayoutDirty(); }
 void Graphic::OnDisable() { UI::MarkLayoutDirty(); }
 

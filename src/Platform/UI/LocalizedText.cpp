@@ -1,5 +1,6 @@
 #include "Platform/UI/LocalizedText.h"
 
+#include "Platform/Scene/Node.h"
 #include "Platform/UI/Localization.h"
 #include "Platform/UI/Text.h"
 

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "Platform/UI/Mask.h"
+#include "UITestSupport.h"
+
+using namespace ui_test;
+
+class ImageTest : public HeadlessUI {
+protected:
+    /// The share of a screen rectangle's pixels that came out lit.
+    float LitShare(const Rect& r, Rect part) const {
+        part = {r.x + part.x * r.width, r.y + part.y * r.height, part.width * r.width, part.height * r.height};
+        int lit = 0, all = 0;
+        for (int y = int(part.y) + 1; y < int(part.Max().y) - 1; ++y)
+            for (int x = int(part.x) + 1; x < int(part.Max().x) - 1; ++x, ++all) lit += PixelAt(x, y)[0] > 128;
+        return all ? float(lit) / float(all) : 0.f;
+    }
+};
+
+// A filled image at one half draws exactly the half its method and origin say, plain or sliced.
+TEST_F(ImageTest, FilledAtOneHalfDrawsHalf) {
+    struct Case {
+        const char* name;
+        Image::Type type;
+        Image::FillMethod method;
+        int origin;
+        Rect lit, dark;  // fractions of the rectangle, from its top left
+    };
+    const Case cases[] = {
+        {"left", Image::Type::Filled, Image::FillMethod::Horizontal, 0, {0, 0, 0.5f, 1}, {0.5f, 0, 0.5f, 1}},
+        {"right", Image::Type::Filled, Image::FillMethod::Horizontal, 1, {0.5f, 0, 0.5f, 1}, {0, 0, 0.5f, 1}},
+        {"bottom", Image::Type::Filled, Image::FillMethod::Vertical, 0, {0, 0.5f, 1, 0.5f}, {0, 0, 1, 0.5f}},
+        // Clockwise from the bottom, half a turn sweeps the left half.
+        {"radial", Image::Type::Filled, Image::FillMethod::Radial360, 0, {0, 0, 0.5f, 1}, {0.5f, 0, 0.5f, 1}},
+        {"sliced", Image::Type::Sliced, Image::FillMethod::Horizontal, 0, {0, 0, 0.5f, 1}, {0.5f, 0, 0.5f, 1}},
+    };
+    Canvas& canvas = MakeCanvas();
+    UI::RebuildLayout();
+    std::vector<Image*> images;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        UIRect& rect = MakeRect(canvas.node(), cases[i].name, {0, 900 - 400 * float(i)}, {400, 300});
+        auto& image = rect.node().Add<Image>();
+        image.color = Vec4(1, 0, 0, 1);
+        image.type = cases[i].type;
+        image.fillMethod = cases[i].method;
+        image.fillOrigin = cases[i].origin;
+        image.fillAmount = 0.5f;
+        if (image.type == Image::Type::Sliced) image.sprite = Sprite::RoundedRect(4, canvas.ScaleFactor());
+        images.push_back(&image);
+    }
+    Render();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Rect r = images[i]->RectTransform().ScreenRect();
+        EXPECT_GT(LitShare(r, cases[i].lit), 0.97f);
+        EXPECT_LT(LitShare(r, cases[i].dark), 0.03f);
+    }
+}
+
+// Plain shapes and letters share one texture, so a screen of them is one draw call; a mask's clip starts a new
+// batch, and what it clips is not drawn.
+TEST_F(ImageTest, BatchesBreakOnlyOnTextureOrClipChanges) {
+    Canvas& canvas = MakeCanvas();
+    for (int i = 0; i < 10; ++i) {
+        UIRect& rect = MakeRect(canvas.node(), "Box", {-400 + 80 * float(i), 0}, {60, 60});
+        rect.node().Add<Image>().sprite = Sprite::RoundedRect(float(i % 3 + 2), canvas.ScaleFactor());
+        UIRect& label = MakeRect(rect.node(), "Label", {0, 0}, {60, 60});
+        label.node().Add<Text>().SetText(std::to_string(i));
+    }
+    Render();
+    EXPECT_EQ(UI::Stats().drawCalls, 1);
+
+    UIRect& window = MakeRect(canvas.node(), "Window", {0, -400}, {200, 200});
+    window.node().Add<RectMask>();
+    UIRect& big = MakeRect(window.node(), "Big", {0, 0}, {600, 600});
+    big.node().Add<Image>().color = Vec4(0, 1, 0, 1);
+    Render();
+    EXPECT_EQ(UI::Stats().drawCalls, 2);
+    const Rect clip = window.ScreenRect(), drawn = big.ScreenRect();
+    EXPECT_GT(PixelAt(int(clip.Center().x), int(clip.Center().y))[1], 200);
+    EXPECT_LT(PixelAt(int(drawn.x + 5), int(drawn.y + 5))[1], 50);
+}
