@@ -38,7 +38,7 @@ TEST_F(ImageTest, FilledAtOneHalfDrawsHalf) {
     UI::RebuildLayout();
     std::vector<Image*> images;
     for (size_t i = 0; i < std::size(cases); ++i) {
-        UIRect& rect = MakeRect(canvas.node(), cases[i].name, {0, 900 - 400 * float(i)}, {400, 300});
+        UIRect& rect = MakeRect(canvas.node(), cases[i].name, {0, 800 - 380 * float(i)}, {400, 300});
         auto& image = rect.node().Add<Image>();
         image.color = Vec4(1, 0, 0, 1);
         image.type = cases[i].type;

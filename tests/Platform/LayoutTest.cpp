@@ -52,8 +52,8 @@ TEST_F(LayoutTest, HorizontalGroupSizesAndPlacesWithPaddingAndSpacing) {
         Rect at;
     };
     // Inner height is 200 - 20 - 40 = 140: A is centred in it, B is cut to it.
-    for (const Expect& e : {Expect{&a, {10, 65, 100, 50}}, Expect{&b, {115, 20, 200, 140}},
-                            Expect{&c, {320, 60, 650, 60}}}) {
+    for (const Expect& e :
+         {Expect{&a, {10, 65, 100, 50}}, Expect{&b, {115, 20, 200, 140}}, Expect{&c, {320, 60, 650, 60}}}) {
         SCOPED_TRACE(e.rect->node().Name());
         const Rect r = FromTopLeft(*e.rect);
         EXPECT_NEAR(r.x, e.at.x, 0.01f);

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "Platform/Core/Assets.h"
-#include "Platform/UI/LocalizedText.h"
 #include "Platform/UI/Localization.h"
+#include "Platform/UI/LocalizedText.h"
 #include "UITestSupport.h"
 
 using namespace ui_test;
@@ -45,8 +45,7 @@ TEST_F(LocalizationTest, LooksUpKeysWithParameters) {
     EXPECT_EQ(Localization::Get("OnlyEnglish"), "Hello");
     EXPECT_EQ(Localization::Get("Missing.Key"), "Missing.Key");
     EXPECT_EQ(Localization::Get("Missing.Key"), "Missing.Key");
-    EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](auto& l) { return l.find("Missing.Key") != l.npos; }),
-              1);
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](auto& l) { return l.find("Missing.Key") != l.npos; }), 1);
     EXPECT_EQ(Localization::Format("{1} of {0}, {2} {x}", {"3", "5"}), "5 of 3, {2} {x}");
 
     // A language without a file, or with a broken one, changes nothing; the broken file is named.

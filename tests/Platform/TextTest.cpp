@@ -76,8 +76,8 @@ TEST_F(TextTest, PreferredSizeMeasuresTheText) {
 TEST_F(TextTest, RichTextTagsStyleTheirCharacters) {
     Sprites::Register("coin", Sprite{});
     const RichText rich = RichText::Parse(
-        "a<size=20>b<color=#FF000080>c</color></size><b>d</b><sprite name=\"coin\"><size=50%>e</size><x>", FontWeight::Medium, 40,
-        true);
+        "a<size=20>b<color=#FF000080>c</color></size><b>d</b><sprite name=\"coin\"><size=50%>e</size><x>",
+        FontWeight::Medium, 40, true);
     ASSERT_EQ(rich.chars.size(), 9u);
     auto at = [&](size_t i) { return rich.chars[i]; };
     EXPECT_EQ(at(0).size, 40);

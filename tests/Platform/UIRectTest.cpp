@@ -44,8 +44,8 @@ TEST_F(UIRectTest, AnchorsAndPivotsGiveTheirRectsUnderTheScaler) {
         // Stretched with insets left 10, bottom 20, right 30, top 40.
         UIRect& fill = UIRect::Create(canvas.node(), "Fill");
         fill.Stretch({10, 20, 30, 40});
-        ExpectRect(fill.ScreenRect(),
-                   {c.columnX + 10 * s, 40 * s, c.columnWidth - 40 * s, float(c.height) - 60 * s}, "stretched");
+        ExpectRect(fill.ScreenRect(), {c.columnX + 10 * s, 40 * s, c.columnWidth - 40 * s, float(c.height) - 60 * s},
+                   "stretched");
         EXPECT_EQ(fill.OffsetMin(), Vec2(10, 20));
         EXPECT_EQ(fill.OffsetMax(), Vec2(-30, -40));
 

@@ -14,6 +14,10 @@ void HeadlessUI::Render(Vec4 clear) {
 }
 
 std::array<uint8_t, 4> HeadlessUI::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        ADD_FAILURE() << "pixel " << x << "," << y << " is off the surface";
+        return {0, 0, 0, 0};
+    }
     const size_t i = (size_t(y) * width + x) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
 }

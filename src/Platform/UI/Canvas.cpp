@@ -77,8 +77,7 @@ Canvas* Canvas::Of(const Node& node) {
 }
 
 float CanvasScaler::ScaleFor(Vec2 pixelSize) const {
-    if (mode == Mode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
-        return scaleFactor;
+    if (mode == Mode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return scaleFactor;
     const float byWidth = std::log2(pixelSize.x / referenceResolution.x);
     const float byHeight = std::log2(pixelSize.y / referenceResolution.y);
     return std::exp2(Math::Lerp(byWidth, byHeight, Math::Clamp01(matchWidthOrHeight)));
@@ -119,10 +118,9 @@ void SafeArea::Apply() {
     const Rect area = canvas->PixelRect();
     if (area.width <= 0 || area.height <= 0) return;
     const Rect safeTopLeft = UI::SafeAreaRect();
-    const Rect safe =
-        Rect{safeTopLeft.x, UI::ScreenSize().y - safeTopLeft.y - safeTopLeft.height, safeTopLeft.width,
-             safeTopLeft.height}
-            .Intersect(area);
+    const Rect safe = Rect{safeTopLeft.x, UI::ScreenSize().y - safeTopLeft.y - safeTopLeft.height, safeTopLeft.width,
+                           safeTopLeft.height}
+                          .Intersect(area);
     rect->SetAnchors((safe.Min() - area.Min()) / area.Size(), (safe.Max() - area.Min()) / area.Size());
     rect->SetOffsets({0, 0}, {0, 0});
 }

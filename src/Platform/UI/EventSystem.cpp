@@ -85,7 +85,8 @@ void Down(int id, Pointer& p, Vec2 position) {
 
     Component* click = Find<IPointerClickHandler>(hit);
     const double now = Time::RealNow();
-    p.clickCount = click && click == p.lastClick.Get() && now - p.lastClickTime < kDoubleClickSeconds ? p.clickCount + 1 : 1;
+    p.clickCount =
+        click && click == p.lastClick.Get() && now - p.lastClickTime < kDoubleClickSeconds ? p.clickCount + 1 : 1;
     PointerEventData data = DataFor(id, p, Vec2(0), hit);
     UpdateHover(p, data, hit);
     Component* press = Find<IPointerDownHandler>(hit);
@@ -159,8 +160,7 @@ Graphic* EventSystem::HitGraphic(Vec2 pixel) {
     const Vec2 world = ToWorld(pixel);
     const auto items = ui_internal::CollectDrawItems();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->graphic->raycastTarget && it->blocksRaycasts && it->clip.Contains(world) &&
-            it->graphic->HitTest(world))
+        if (it->graphic->raycastTarget && it->blocksRaycasts && it->clip.Contains(world) && it->graphic->HitTest(world))
             return it->graphic;
     return nullptr;
 }

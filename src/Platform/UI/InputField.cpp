@@ -15,18 +15,22 @@ constexpr double kBlinkSeconds = 0.53;
 
 void InputField::OnCreate() {
     Selectable::OnCreate();
-    if (Text* text = textComponent.Get()) {
-        text->SetRichText(false);
-        UIRect& caret = UIRect::Create(text->node(), "Caret");
-        caret.SetAnchors({0, 0}, {0, 0});
-        caret.SetPivot({0, 0});
-        caret.node().Add<LayoutElement>().ignoreLayout = true;
-        auto& image = caret.node().Add<Image>();
-        image.raycastTarget = false;
-        caret.node().SetActive(false);
-        _caretNode = caret.node();
-    }
     Show();
+}
+
+void InputField::EnsureCaret() {
+    // Made on first need, so that a builder may fill in the text component after adding the field.
+    Text* text = textComponent.Get();
+    if (_caretNode || !text) return;
+    text->SetRichText(false);
+    UIRect& caret = UIRect::Create(text->node(), "Caret");
+    caret.SetAnchors({0, 0}, {0, 0});
+    caret.SetPivot({0, 0});
+    caret.node().Add<LayoutElement>().ignoreLayout = true;
+    auto& image = caret.node().Add<Image>();
+    image.raycastTarget = false;
+    caret.node().SetActive(false);
+    _caretNode = caret.node();
 }
 
 bool InputField::IsFocused() const { return EventSystem::Focused() == this; }
@@ -39,6 +43,7 @@ void InputField::Focus() {
 void InputField::OnPointerClick(PointerEventData&) { Focus(); }
 
 void InputField::OnFocusChanged(bool focused) {
+    EnsureCaret();
     if (focused) {
         _caret = int(DecodeUtf8(_text).size());
         _lastTyped = Time::RealNow();
@@ -108,12 +113,16 @@ void InputField::Type(std::string_view utf8) {
 }
 
 void InputField::Show() {
-    if (Text* text = textComponent.Get()) text->SetText(_text);
+    if (Text* text = textComponent.Get()) {
+        text->SetRichText(false);
+        text->SetText(_text);
+    }
     if (Text* hint = placeholder.Get()) hint->node().SetActive(_text.empty());
 }
 
 void InputField::OnLateUpdate() {
     Selectable::OnLateUpdate();
+    EnsureCaret();
     Node* caret = _caretNode.Get();
     Text* text = textComponent.Get();
     if (!caret || !text) return;

@@ -49,6 +49,7 @@ protected:
 
 private:
     bool Accepts(char32_t c) const;
+    void EnsureCaret();
     void Show();
 
     std::string _text;

@@ -154,8 +154,7 @@ Sizes GridLayoutGroup::Measure(Axis axis) {
     if (axis == Axis::Horizontal) {
         const float pad = padding.left + padding.right;
         auto width = [&](int columns) { return pad + columns * cellSize.x + std::max(columns - 1, 0) * spacing.x; };
-        if (constraint == Constraint::Flexible)
-            return {width(1), width(int(std::ceil(std::sqrt(float(count))))), 0};
+        if (constraint == Constraint::Flexible) return {width(1), width(int(std::ceil(std::sqrt(float(count))))), 0};
         const float w = width(std::min(Columns(count), std::max(count, 1)));
         return {w, w, 0};
     }

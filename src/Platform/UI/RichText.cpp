@@ -25,8 +25,8 @@ bool ParseHexColor(std::string_view hex, Vec4& out) {
 bool ParseColor(std::string_view text, Vec4& out) {
     if (text.starts_with('#')) return ParseHexColor(text.substr(1), out);
     static const std::map<std::string_view, Vec4> kNamed = {
-        {"white", {1, 1, 1, 1}},   {"black", {0, 0, 0, 1}},       {"red", {1, 0, 0, 1}},
-        {"green", {0, 1, 0, 1}},   {"blue", {0, 0, 1, 1}},        {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}}, {"red", {1, 0, 0, 1}},
+        {"green", {0, 1, 0, 1}},     {"blue", {0, 0, 1, 1}},  {"yellow", {1, 0.92f, 0.016f, 1}},
         {"orange", {1, 0.5f, 0, 1}}, {"clear", {0, 0, 0, 0}},
     };
     auto it = kNamed.find(text);
@@ -60,7 +60,8 @@ bool ApplyTag(std::string_view tag, std::vector<Style>& stack, RichText& out, fl
         float number = 0;
         auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (error != std::errc() || end != value.data() + value.size()) return false;
-        stack.push_back({current.weight, percent ? baseSize * number / 100.f : number, current.color, current.hasColor});
+        stack.push_back(
+            {current.weight, percent ? baseSize * number / 100.f : number, current.color, current.hasColor});
         return true;
     }
     if (tag.starts_with("color=")) {
@@ -72,14 +73,17 @@ bool ApplyTag(std::string_view tag, std::vector<Style>& stack, RichText& out, fl
     if (tag.starts_with("sprite")) {
         std::string_view rest = tag.substr(6);
         while (rest.starts_with(' ')) rest.remove_prefix(1);
-        if (rest.starts_with("name=")) rest.remove_prefix(5);
-        else if (rest.starts_with('=')) rest.remove_prefix(1);
-        else return false;
+        if (rest.starts_with("name="))
+            rest.remove_prefix(5);
+        else if (rest.starts_with('='))
+            rest.remove_prefix(1);
+        else
+            return false;
         const Sprite* sprite = Sprites::Find(Unquote(rest));
         if (!sprite) return false;
         out.sprites.push_back(*sprite);
-        out.chars.push_back({U'\uFFFC', current.weight, current.size, current.color, current.hasColor,
-                             int(out.sprites.size()) - 1});
+        out.chars.push_back(
+            {U'\uFFFC', current.weight, current.size, current.color, current.hasColor, int(out.sprites.size()) - 1});
         return true;
     }
     return false;

@@ -7,8 +7,8 @@
 #include "Platform/UI/UI.h"
 
 namespace {
-constexpr float kStopSpeed = 1;              // canvas units per second below which a glide ends
-constexpr float kVelocitySmoothing = 10;     // how quickly the measured drag speed follows the finger
+constexpr float kStopSpeed = 1;           // canvas units per second below which a glide ends
+constexpr float kVelocitySmoothing = 10;  // how quickly the measured drag speed follows the finger
 constexpr float kRubberBandStiffness = 0.55f;
 
 /// How far content pulled `overStretch` past an end is allowed to go: ever less the further it is pulled.
@@ -58,9 +58,12 @@ Vec2 ScrollRect::Overshoot(Vec2 shift) const {
     for (int i = 0; i < 2; ++i) {
         const float cMin = c.Min()[i], cMax = c.Max()[i], vMin = view.Min()[i], vMax = view.Max()[i];
         // Content smaller than the view rests at the view's top (or left); larger content must cover the view.
-        if (c.Size()[i] <= view.Size()[i]) offset[i] = i == 0 ? vMin - cMin : vMax - cMax;
-        else if (cMin > vMin) offset[i] = vMin - cMin;
-        else if (cMax < vMax) offset[i] = vMax - cMax;
+        if (c.Size()[i] <= view.Size()[i])
+            offset[i] = i == 0 ? vMin - cMin : vMax - cMax;
+        else if (cMin > vMin)
+            offset[i] = vMin - cMin;
+        else if (cMax < vMax)
+            offset[i] = vMax - cMax;
     }
     if (!horizontal) offset.x = 0;
     if (!vertical) offset.y = 0;
@@ -127,7 +130,8 @@ void ScrollRect::OnLateUpdate() {
             if (movementType == Movement::Elastic && over[i] != 0) {
                 next[i] = SmoothDamp(position[i], position[i] + over[i], _springSpeed[i], elasticity, dt);
                 _velocity[i] = _springSpeed[i];
-                if (std::abs(next[i] - (position[i] + over[i])) < 0.01f) next[i] = position[i] + over[i], _velocity[i] = 0;
+                if (std::abs(next[i] - (position[i] + over[i])) < 0.01f)
+                    next[i] = position[i] + over[i], _velocity[i] = 0;
             } else if (inertia) {
                 _velocity[i] *= std::pow(decelerationRate, dt);
                 if (std::abs(_velocity[i]) < kStopSpeed) _velocity[i] = 0;

@@ -47,6 +47,8 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::ApplyState() {
+    // A builder may add the graphic after the selectable; the first one on the node is the default target.
+    if (!targetGraphic) targetGraphic = Get<Graphic>();
     const bool interactable = IsInteractable();
     const bool pressed = interactable && IsPressed();
     if (Graphic* g = targetGraphic.Get(); g && tint)

@@ -123,7 +123,7 @@ Rect Text::CaretRect(int index) {
         const Rect box = RectTransform().GetRect();
         const float h = float(int(_settings.alignment) % 3) * 0.5f;
         const int row = int(_settings.alignment) / 3;
-        const float top = row == 0 ? box.y + box.height
+        const float top = row == 0   ? box.y + box.height
                           : row == 1 ? box.y + (box.height + ascent + descent) * 0.5f
                                      : box.y + ascent + descent;
         pen = {box.x + box.width * h, top - ascent};
@@ -143,8 +143,10 @@ float Text::RasterScale(const MeshBuilder& mesh) const {
     const float canvasScale = canvas ? canvas->ScaleFactor() : 1.f;
     const float actual = glm::length(Vec2(mesh.Matrix()[0]));
     float relative = actual / canvasScale;
-    if (std::abs(relative - 1) > 0.01f) relative = std::max(1.f, std::round(relative * kScaleSteps)) / kScaleSteps;
-    else relative = 1;
+    if (std::abs(relative - 1) > 0.01f)
+        relative = std::max(1.f, std::round(relative * kScaleSteps)) / kScaleSteps;
+    else
+        relative = 1;
     return canvasScale * relative;
 }
 
@@ -188,7 +190,8 @@ void Text::Populate(MeshBuilder& mesh) {
         const Vec4 ink(Vec3(outlineColor), outlineColor.a * color.a);
         drawGlyphs(Vec2(0), outlinePixels, [&](const RichChar&) { return ink; });
     }
-    drawGlyphs(Vec2(0), 0.f, [&](const RichChar& c) { return c.hasColor ? Vec4(Vec3(c.color), c.color.a * color.a) : color; });
+    drawGlyphs(Vec2(0), 0.f,
+               [&](const RichChar& c) { return c.hasColor ? Vec4(Vec3(c.color), c.color.a * color.a) : color; });
 
     for (const PlacedChar& p : layout.placed) {
         const RichChar& c = _chars.chars[size_t(p.index)];

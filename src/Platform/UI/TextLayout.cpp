@@ -4,7 +4,7 @@
 #include <cmath>
 
 namespace {
-constexpr float kSlack = 0.01f;      // canvas units of rounding that still count as fitting
+constexpr float kSlack = 0.01f;  // canvas units of rounding that still count as fitting
 constexpr int kFitSteps = 12;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
@@ -17,7 +17,8 @@ bool IsIdeographic(char32_t c) {
 
 /// Punctuation that must not start a line.
 bool NoBreakBefore(char32_t c) {
-    static constexpr std::u32string_view kClosing = U"、。，．・：；？！ー」』）】〕〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]}%";
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！ー」』）】〕〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]}%";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
@@ -80,7 +81,8 @@ Lines BreakLines(const RichText& text, float scale, float maxWidth, float lineSp
         }
         // One run: letters up to a space or an ideograph, then the spaces after them.
         int j = i;
-        if (IsIdeographic(text.chars[size_t(j)].code)) ++j;
+        if (IsIdeographic(text.chars[size_t(j)].code))
+            ++j;
         else
             while (j < n && !IsSpace(text.chars[size_t(j)].code) && text.chars[size_t(j)].code != U'\n' &&
                    !IsIdeographic(text.chars[size_t(j)].code))
@@ -148,7 +150,7 @@ TextLayout Place(const RichText& text, const Lines& lines, const Rect& box, Text
     const int a = int(alignment);
     const float hFraction = float(a % 3) * 0.5f;  // left, centre, right
     const int row = a / 3;                        // upper, middle, lower
-    const float top = row == 0 ? box.y + box.height
+    const float top = row == 0   ? box.y + box.height
                       : row == 1 ? box.y + (box.height + lines.height) * 0.5f
                                  : box.y + lines.height;
     out.bounds = {box.x + (box.width - lines.width) * hFraction, top - lines.height, lines.width, lines.height};

@@ -51,8 +51,8 @@ void Walk(Node& node, Context context, bool isRoot, const Visitor& visit) {
         if (auto* canvas = node.Get<Canvas>(); canvas && canvas->Enabled() && canvas->overrideSorting) return;
     if (auto* group = node.Get<CanvasGroup>(); group && group->Enabled()) {
         context.alpha = group->ignoreParentGroups ? group->alpha : context.alpha * group->alpha;
-        context.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts
-                                                           : context.blocksRaycasts && group->blocksRaycasts;
+        context.blocksRaycasts =
+            group->ignoreParentGroups ? group->blocksRaycasts : context.blocksRaycasts && group->blocksRaycasts;
     }
     auto* mask = node.Get<Mask>();
     const bool masking = (mask && mask->Enabled()) || (node.Get<RectMask>() && node.Get<RectMask>()->Enabled());
@@ -93,7 +93,8 @@ std::vector<DrawItem> CollectDrawItems() {
     std::vector<DrawItem> items;
     WalkCanvases([&items](Node& node, const Context& context) {
         for (Graphic* g : node.GetAll<Graphic>())
-            if (g->Enabled()) items.push_back({g, context.clip, context.alpha, context.blocksRaycasts, context.drawGraphics});
+            if (g->Enabled())
+                items.push_back({g, context.clip, context.alpha, context.blocksRaycasts, context.drawGraphics});
     });
     return items;
 }
@@ -164,8 +165,7 @@ std::vector<ButtonInfo> VisibleButtons() {
             if (!button->IsActiveAndEnabled() || !rect || context.alpha < kVisibleAlpha) continue;
             if (!Visible(rect->WorldRect(), context.clip)) continue;
             const Rect screen = rect->ScreenRect();
-            const bool tappable =
-                button->IsInteractable() && EventSystem::ClickTargetAt(screen.Center()) == &node;
+            const bool tappable = button->IsInteractable() && EventSystem::ClickTargetAt(screen.Center()) == &node;
             found.push_back({button, screen, tappable});
         }
     });

@@ -131,7 +131,8 @@ void Draw() {
             glEnable(GL_SCISSOR_TEST);
             const Rect c = batch.clip.rect;
             const GLint x = GLint(std::floor(c.x)), y = GLint(std::floor(c.y));
-            glScissor(x, y, GLsizei(std::ceil(c.x + c.width) - float(x)), GLsizei(std::ceil(c.y + c.height) - float(y)));
+            glScissor(x, y, GLsizei(std::ceil(c.x + c.width) - float(x)),
+                      GLsizei(std::ceil(c.y + c.height) - float(y)));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

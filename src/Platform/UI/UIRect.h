@@ -72,8 +72,8 @@ public:
     /// Anchors to one edge of the parent, `inset` from it, with `size` along that axis (what layout groups do).
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
-    /// The corners in screen pixels (y up from the bottom of the window), after any layout that is due: lower left, upper left, upper right, lower
-    /// right.
+    /// The corners in screen pixels (y up from the bottom of the window), after any layout that is due: lower left,
+    /// upper left, upper right, lower right.
     std::array<Vec2, 4> WorldCorners() const;
     /// The smallest screen rectangle around the corners, in pixels with y up.
     Rect WorldRect() const;
