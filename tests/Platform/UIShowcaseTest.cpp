@@ -146,7 +146,7 @@ Showcase BuildShowcase() {
     rewardText.outlineWidth = 8;
 
     // Progress toward the next chest, filled two thirds.
-    UIRect& track = MakeRect(body, "Track", {0, -60}, {620, 56});
+    UIRect& track = MakeRect(body, "Track", {0, -40}, {620, 56});
     Shape(track.node(), "Rim", style.Rounded(34), kInk, Vec4(-6));
     Shape(track.node(), "Groove", style.Rounded(28), Hex(0x3B2F8F));
     refs.progress = &Shape(track.node(), "Fill", style.Rounded(28), Hex(0x4CD964), {4, 4, 4, 4});
@@ -154,11 +154,11 @@ Showcase BuildShowcase() {
     refs.progress->gradientBottom = Vec4(0.8f, 0.85f, 0.8f, 1);
     Label(track.node(), "12 / 18", 40, FontWeight::ExtraBold, 4).SetWrap(false);
 
-    refs.doubleButton = &PillButton(body, style, "Double", {0, -190}, {560, 130}, 0x3FA9F5, 0x1F6FC0,
+    refs.doubleButton = &PillButton(body, style, "Double", {0, -165}, {560, 130}, 0x3FA9F5, 0x1F6FC0,
                                     "Get x2  <sprite name=\"coin\"> 80");
-    refs.continueButton = &PillButton(body, style, "Continue", {0, -350}, {560, 130}, 0x4CD964, 0x25A03C, "Continue");
+    refs.continueButton = &PillButton(body, style, "Continue", {0, -315}, {560, 130}, 0x4CD964, 0x25A03C, "Continue");
 
-    UIRect& line = MakeRect(body, "Japanese", {0, -470}, {700, 70});
+    UIRect& line = MakeRect(body, "Japanese", {0, -425}, {700, 70});
     refs.japanese = &line.node().Add<Text>();
     refs.japanese->SetText("レベルクリア！コインを獲得しました");
     refs.japanese->SetFontSize(44);

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <array>
 #include <cmath>
@@ -48,10 +49,12 @@ uint64_t GlyphKey(char32_t c, int pixelSize, float outlinePixels) {
 Font::Font(void* face) : _face(face) {
     auto* f = static_cast<FT_Face>(face);
     const float units = float(f->units_per_EM);
-    // The typographic metrics hug the letters better than the line metrics, which leave room for accents and
-    // make centred labels sit low.
-    _ascender = float(f->ascender) / units;
-    _descender = -float(f->descender) / units;
+    // The typographic metrics span the em square that the letters and ideographs are designed in; the line
+    // metrics leave room for stacked accents, which would make every centred label sit low and shrink early.
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
+    const bool typographic = os2 && os2->version != 0xFFFF && os2->sTypoAscender > 0;
+    _ascender = float(typographic ? os2->sTypoAscender : f->ascender) / units;
+    _descender = -float(typographic ? os2->sTypoDescender : f->descender) / units;
     _generation = GlyphAtlas::Generation();
 }
 

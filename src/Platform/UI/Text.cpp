@@ -198,7 +198,7 @@ void Text::Populate(MeshBuilder& mesh) {
         if (c.sprite < 0) continue;
         const Sprite& sprite = _chars.sprites[size_t(c.sprite)];
         Font* font = Font::Get(c.weight);
-        const float bottom = p.pen.y - (font ? font->Descender() : 0.2f) * p.size;
+        const float bottom = p.pen.y + (InlineSpriteMiddle(font) - kInlineSpriteHeight * 0.5f) * p.size;
         if (sprite.region)
             mesh.SetAtlas();
         else

@@ -34,7 +34,8 @@ Metrics Measure(const RichText& text, const RichChar& c, float scale) {
         const Vec2 natural = text.sprites[size_t(c.sprite)].Size();
         const float height = size * kInlineSpriteHeight;
         const float width = natural.y > 0 ? height * natural.x / natural.y : height;
-        return {height - descent * size, descent * size, width};
+        const float middle = InlineSpriteMiddle(font) * size;
+        return {middle + height * 0.5f, height * 0.5f - middle, width};
     }
     return {ascent * size, descent * size, font ? font->Advance(c.code) * size : size * 0.5f};
 }

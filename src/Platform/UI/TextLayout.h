@@ -9,6 +9,11 @@
 /// Inline sprites stand a little taller than capitals: their height in ems.
 inline constexpr float kInlineSpriteHeight = 1.1f;
 
+/// The height above the baseline, in ems, at which inline sprites are centred: the middle of the letters.
+inline float InlineSpriteMiddle(const Font* font) {
+    return font ? (font->Ascender() - font->Descender()) * 0.5f : 0.35f;
+}
+
 /// Where a text block sits in its rectangle.
 enum class TextAnchor {
     UpperLeft,

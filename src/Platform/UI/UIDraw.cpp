@@ -93,7 +93,9 @@ void Draw() {
     if (vertices.empty() || !Prepare(r)) return;
 
     const Vec2 screen = ScreenSize();
+    // The 3D pass's state comes back afterwards, so the order of the passes does not matter to either.
     const GLboolean depthWasOn = glIsEnabled(GL_DEPTH_TEST), cullWasOn = glIsEnabled(GL_CULL_FACE);
+    const GLboolean blendWasOn = glIsEnabled(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -144,6 +146,7 @@ void Draw() {
     glBindVertexArray(0);
     if (depthWasOn) glEnable(GL_DEPTH_TEST);
     if (cullWasOn) glEnable(GL_CULL_FACE);
+    if (!blendWasOn) glDisable(GL_BLEND);
 }
 
 DrawStats Stats() { return Get().stats; }
