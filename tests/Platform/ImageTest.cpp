@@ -80,3 +80,23 @@ TEST_F(ImageTest, BatchesBreakOnlyOnTextureOrClipChanges) {
     EXPECT_GT(PixelAt(int(clip.Center().x), int(clip.Center().y))[1], 200);
     EXPECT_LT(PixelAt(int(drawn.x + 5), int(drawn.y + 5))[1], 50);
 }
+
+// A display closed and opened again draws as before: nothing of the old context is used in the new one.
+TEST_F(ImageTest, DrawsAgainAfterTheDisplayIsReopened) {
+    Canvas& canvas = MakeCanvas();
+    UIRect& box = MakeRect(canvas.node(), "Box", {0, 0}, {400, 400});
+    box.node().Add<Image>().color = Vec4(1, 0, 0, 1);
+    UIRect& label = MakeRect(canvas.node(), "Label", {0, 400}, {600, 200});
+    label.node().Add<Text>().SetText("Again");
+    Render();
+    Display::Close();
+    std::string error;
+    ASSERT_TRUE(Display::Open({.width = 540, .height = 960, .headless = true}, error)) << error;
+    Render();
+    EXPECT_EQ(PixelAt(270, 480)[0], 255);
+    int white = 0;
+    const Rect r = label.ScreenRect();
+    for (int y = int(r.y); y < int(r.Max().y); ++y)
+        for (int x = int(r.x); x < int(r.Max().x); ++x) white += PixelAt(x, y)[1] > 200;
+    EXPECT_GT(white, 200);
+}

@@ -48,14 +48,20 @@ float Canvas::ScaleFactor() const {
 }
 
 Rect Canvas::PixelRect() const {
-    if (AncestorCanvas(node())) return Get<UIRect>()->WorldRect();
+    if (AncestorCanvas(node())) {
+        const auto* rect = Get<UIRect>();
+        return rect ? rect->WorldRect() : Rect{};
+    }
     const Vec2 screen = UI::ScreenSize();
     if (!portraitColumn || screen.y <= 0 || screen.x / screen.y <= kPortraitAspect) return {0, 0, screen.x, screen.y};
     const float width = std::round(screen.y * kPortraitAspect);
     return {std::floor((screen.x - width) * 0.5f), 0, width, screen.y};
 }
 
-Vec2 Canvas::Size() const { return Get<UIRect>()->Size(); }
+Vec2 Canvas::Size() const {
+    const auto* rect = Get<UIRect>();
+    return rect ? rect->Size() : Vec2(0);
+}
 
 void Canvas::Refresh() {
     if (AncestorCanvas(node())) return;

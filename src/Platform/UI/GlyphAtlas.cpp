@@ -1,5 +1,7 @@
 #include "Platform/UI/GlyphAtlas.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -125,6 +127,11 @@ uint8_t GlyphAtlas::At(int x, int y) { return Get().pixels[size_t(y) * Get().wid
 
 const std::shared_ptr<Texture>& GlyphAtlas::Upload() {
     State& s = Get();
+    if (s.texture && !glIsTexture(s.texture->Id())) {
+        // A texture of a closed display: kept, never deleted, as its name may now belong to another texture.
+        static std::vector<std::shared_ptr<Texture>> abandoned;
+        abandoned.push_back(std::move(s.texture));
+    }
     if (s.resized || !s.texture) {
         s.texture = Texture::Alpha(s.width, s.height, s.pixels, Texture::Filter::Linear);
         s.resized = false;

@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "Platform/Render/Shader.h"
 #include "Platform/Render/Texture.h"
@@ -42,7 +44,7 @@ void main() {
 )";
 
 struct Renderer {
-    Shader shader;
+    std::unique_ptr<Shader> shader;
     GLuint vao = 0, vbo = 0;
     size_t capacity = 0;
     MeshBuilder mesh;
@@ -55,8 +57,17 @@ Renderer& Get() {
 }
 
 bool Prepare(Renderer& r) {
-    if (r.vao) return r.shader.IsValid();
-    r.shader.Build("ui", kVertexShader, kFragmentShader);
+    if (r.vao && !glIsVertexArray(r.vao)) {
+        // The display was opened anew: the old names mean nothing in this context, and deleting them could hit
+        // objects of the new one, so they are let go of without a word to GL.
+        static std::vector<std::unique_ptr<Shader>> abandoned;
+        abandoned.push_back(std::move(r.shader));
+        r.vao = r.vbo = 0;
+        r.capacity = 0;
+    }
+    if (r.vao) return r.shader->IsValid();
+    r.shader = std::make_unique<Shader>();
+    r.shader->Build("ui", kVertexShader, kFragmentShader);
     glGenVertexArrays(1, &r.vao);
     glGenBuffers(1, &r.vbo);
     glBindVertexArray(r.vao);
@@ -68,7 +79,7 @@ bool Prepare(Renderer& r) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex), (void*)offsetof(UIVertex, color));
     glBindVertexArray(0);
-    return r.shader.IsValid();
+    return r.shader->IsValid();
 }
 
 void FillMesh(MeshBuilder& mesh) {
@@ -111,9 +122,9 @@ void Draw() {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices.data());
 
-    r.shader.Use();
-    r.shader.Set("uScreen", screen);
-    r.shader.Set("uTexture", 0);
+    r.shader->Use();
+    r.shader->Set("uScreen", screen);
+    r.shader->Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     std::shared_ptr<Texture> atlas;
     for (const auto& batch : r.mesh.Batches()) {
@@ -127,8 +138,8 @@ void Draw() {
         }
         if (!texture) texture = Texture::White().get();
         glBindTexture(GL_TEXTURE_2D, texture->Id());
-        r.shader.Set("uAlphaOnly", texture->IsAlphaOnly() ? 1 : 0);
-        r.shader.Set("uTexelScale", texelScale);
+        r.shader->Set("uAlphaOnly", texture->IsAlphaOnly() ? 1 : 0);
+        r.shader->Set("uTexelScale", texelScale);
         if (batch.clip.enabled) {
             glEnable(GL_SCISSOR_TEST);
             const Rect c = batch.clip.rect;
