@@ -100,3 +100,33 @@ TEST_F(ImageTest, DrawsAgainAfterTheDisplayIsReopened) {
         for (int x = int(r.x); x < int(r.Max().x); ++x) white += PixelAt(x, y)[1] > 200;
     EXPECT_GT(white, 200);
 }
+
+// A shape mask clips to its graphic's shape, also when hidden itself; nested, the inner one clips within the outer,
+// and what follows the masks draws unclipped.
+TEST_F(ImageTest, ShapeMaskClipsToItsGraphic) {
+    Canvas& canvas = MakeCanvas();
+    UIRect& disc = MakeRect(canvas.node(), "Disc", {0, 300}, {400, 400});
+    auto& shape = disc.node().Add<Image>();
+    shape.sprite = Sprite::RoundedRect(200 * canvas.ScaleFactor(), canvas.ScaleFactor());
+    shape.type = Image::Type::Sliced;
+    disc.node().Add<Mask>().showMaskGraphic = false;
+    UIRect& red = MakeRect(disc.node(), "Red", {0, 0}, {800, 800});
+    red.node().Add<Image>().color = Vec4(1, 0, 0, 1);
+    UIRect& inner = MakeRect(disc.node(), "Inner", {200, 0}, {200, 200});
+    inner.node().Add<Image>().color = Vec4(0, 0, 0, 1);
+    inner.node().Add<Mask>();
+    UIRect& green = MakeRect(inner.node(), "Green", {0, 0}, {600, 600});
+    green.node().Add<Image>().color = Vec4(0, 1, 0, 1);
+    UIRect& after = MakeRect(canvas.node(), "After", {0, -400}, {300, 300});
+    after.node().Add<Image>().color = Vec4(0, 0, 1, 1);
+    Render();
+
+    const Rect d = disc.ScreenRect(), in = inner.ScreenRect();
+    EXPECT_EQ(PixelAt(int(d.x + d.width * 0.3f), int(d.Center().y))[0], 255) << "inside the disc";
+    EXPECT_EQ(PixelAt(int(d.x + 3), int(d.y + 3))[0], 0) << "the disc's corner is cut";
+    EXPECT_EQ(PixelAt(int(in.Center().x - 5), int(in.Center().y))[1], 255) << "inner mask, inside both";
+    EXPECT_EQ(PixelAt(int(in.Max().x - 3), int(in.Center().y))[1], 0) << "inner mask, outside the disc";
+    EXPECT_EQ(PixelAt(int(d.x - 10), int(d.Center().y))[0], 0) << "outside the mask's rectangle";
+    const Rect a = after.ScreenRect();
+    EXPECT_EQ(PixelAt(int(a.x + 2), int(a.y + 2))[2], 255) << "after the masks";
+}

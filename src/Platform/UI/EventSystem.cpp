@@ -160,7 +160,8 @@ Graphic* EventSystem::HitGraphic(Vec2 pixel) {
     const Vec2 world = ToWorld(pixel);
     const auto items = ui_internal::CollectDrawItems();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->graphic->raycastTarget && it->blocksRaycasts && it->clip.Contains(world) && it->graphic->HitTest(world))
+        if (it->kind == ui_internal::DrawItem::Kind::Graphic && it->graphic->raycastTarget && it->blocksRaycasts &&
+            it->clip.Contains(world) && it->graphic->HitTest(world))
             return it->graphic;
     return nullptr;
 }

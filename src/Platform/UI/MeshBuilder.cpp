@@ -31,9 +31,10 @@ void MeshBuilder::SetAtlas() {
 void MeshBuilder::EnsureBatch() {
     if (!_batches.empty()) {
         const Batch& last = _batches.back();
-        if (last.texture == _texture && last.atlas == _atlas && last.clip == _clip) return;
+        if (last.texture == _texture && last.atlas == _atlas && last.clip == _clip && last.stencilOp == _stencilOp)
+            return;
     }
-    _batches.push_back({_texture, _atlas, _clip, int(_vertices.size()), 0});
+    _batches.push_back({_texture, _stencilOp, _atlas, _clip, int(_vertices.size()), 0});
 }
 
 void MeshBuilder::Push(Vec2 worldPosition, Vec2 uv, Vec4 color) {
@@ -69,5 +70,6 @@ void MeshBuilder::Clear() {
     _batches.clear();
     _texture.reset();
     _atlas = _plain = false;
+    _stencilOp = StencilOp::Keep;
     _clip = {};
 }

@@ -21,8 +21,13 @@ struct UIVertex {
 /// changes. Graphics write in their own node's space; the builder carries them to window pixels.
 class MeshBuilder {
 public:
+    /// What a batch does to the stencil: nothing (drawn where the clip's count of masks is met), or a mask's shape
+    /// adding itself to the count or taking itself away.
+    enum class StencilOp { Keep, Increment, Decrement };
+
     struct Batch {
         std::shared_ptr<Texture> texture;
+        StencilOp stencilOp = StencilOp::Keep;
         bool atlas = false;  // the glyph atlas, whose coordinates are in pixels (it may grow within a frame)
         ui_internal::Clip clip;
         int first = 0, count = 0;  // vertices
@@ -34,6 +39,8 @@ public:
     void SetTexture(std::shared_ptr<Texture> texture);
     /// The glyph atlas for the triangles that follow; their texture coordinates are atlas pixels.
     void SetAtlas();
+    /// Writes the triangles that follow into the stencil instead of the colour.
+    void SetStencilOp(StencilOp op) { _stencilOp = op; }
 
     /// A quad given by its lower-left and upper-right corners in local space; `uv` is (u left, v bottom, u right,
     /// v top); the colour goes from `bottom` to `top`.
@@ -63,6 +70,7 @@ private:
     std::shared_ptr<Texture> _texture;
     bool _atlas = false;
     bool _plain = false;
+    StencilOp _stencilOp = StencilOp::Keep;
     ui_internal::Clip _clip;
     Mat4 _matrix{1};
     float _alpha = 1;

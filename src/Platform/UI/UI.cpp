@@ -45,7 +45,22 @@ struct Context {
 
 using Visitor = std::function<void(Node&, const Context&)>;
 
-void Walk(Node& node, Context context, bool isRoot, const Visitor& visit) {
+/// What the walk tells at each node: its graphics (with the context they draw in), and, for a shape mask, the
+/// moment its shape starts clipping what follows and the moment it stops.
+struct Visitors {
+    Visitor visit;
+    std::function<void(Graphic&, const Context&)> maskBegins, maskEnds;
+};
+
+Graphic* MaskShape(Node& node) {
+    auto* mask = node.Get<Mask>();
+    if (!mask || !mask->Enabled()) return nullptr;
+    for (Graphic* g : node.GetAll<Graphic>())
+        if (g->Enabled()) return g;
+    return nullptr;
+}
+
+void Walk(Node& node, Context context, bool isRoot, const Visitors& visitors) {
     if (!node.ActiveInHierarchy()) return;
     if (!isRoot)
         if (auto* canvas = node.Get<Canvas>(); canvas && canvas->Enabled() && canvas->overrideSorting) return;
@@ -58,25 +73,32 @@ void Walk(Node& node, Context context, bool isRoot, const Visitor& visit) {
     const bool masking = (mask && mask->Enabled()) || (node.Get<RectMask>() && node.Get<RectMask>()->Enabled());
     Context own = context;
     if (mask && mask->Enabled() && !mask->showMaskGraphic) own.drawGraphics = false;
-    visit(node, own);
+    visitors.visit(node, own);
+    Graphic* shape = MaskShape(node);
+    const Context outer = context;
     if (masking)
         if (auto* rect = node.Get<UIRect>()) {
             const Rect r = rect->WorldRect();
             context.clip.rect = context.clip.enabled ? context.clip.rect.Intersect(r) : r;
             context.clip.enabled = true;
         }
+    if (shape && visitors.maskBegins) {
+        visitors.maskBegins(*shape, outer);
+        ++context.clip.stencil;
+    }
     context.drawGraphics = true;
-    for (size_t i = 0; i < node.Children().size(); ++i) Walk(*node.Children()[i], context, false, visit);
+    for (size_t i = 0; i < node.Children().size(); ++i) Walk(*node.Children()[i], context, false, visitors);
+    if (shape && visitors.maskEnds) visitors.maskEnds(*shape, outer);
 }
 
-void WalkCanvases(const Visitor& visit) {
+void WalkCanvases(const Visitors& visitors) {
     for (Canvas* canvas : UI::Canvases()) {
         Context start;
         if (Node* parent = canvas->node().Parent()) {
             start.alpha = CanvasGroup::AlphaAt(*parent);
             start.blocksRaycasts = CanvasGroup::BlocksRaycastsAt(*parent);
         }
-        Walk(canvas->node(), start, true, visit);
+        Walk(canvas->node(), start, true, visitors);
     }
 }
 
@@ -90,12 +112,25 @@ bool Visible(const Rect& worldRect, const Clip& clip) {
 
 namespace ui_internal {
 std::vector<DrawItem> CollectDrawItems() {
+    using Kind = DrawItem::Kind;
     std::vector<DrawItem> items;
-    WalkCanvases([&items](Node& node, const Context& context) {
+    Visitors visitors;
+    visitors.visit = [&items](Node& node, const Context& context) {
         for (Graphic* g : node.GetAll<Graphic>())
             if (g->Enabled())
-                items.push_back({g, context.clip, context.alpha, context.blocksRaycasts, context.drawGraphics});
-    });
+                items.push_back(
+                    {Kind::Graphic, g, context.clip, context.alpha, context.blocksRaycasts, context.drawGraphics});
+    };
+    visitors.maskBegins = [&items](Graphic& shape, const Context& outer) {
+        items.push_back({Kind::MaskPush, &shape, outer.clip, 1, false, false});
+    };
+    visitors.maskEnds = [&items](Graphic& shape, const Context& outer) {
+        // The shape comes out of the stencil where it went in: where the count is one more than outside it.
+        Clip inside = outer.clip;
+        ++inside.stencil;
+        items.push_back({Kind::MaskPop, &shape, inside, 1, false, false});
+    };
+    WalkCanvases(visitors);
     return items;
 }
 }  // namespace ui_internal
@@ -159,7 +194,7 @@ std::vector<Canvas*> Canvases() {
 std::vector<ButtonInfo> VisibleButtons() {
     RebuildLayout();
     std::vector<ButtonInfo> found;
-    WalkCanvases([&found](Node& node, const Context& context) {
+    WalkCanvases({[&found](Node& node, const Context& context) {
         for (Button* button : node.GetAll<Button>()) {
             auto* rect = node.Get<UIRect>();
             if (!button->IsActiveAndEnabled() || !rect || context.alpha < kVisibleAlpha) continue;
@@ -168,21 +203,21 @@ std::vector<ButtonInfo> VisibleButtons() {
             const bool tappable = button->IsInteractable() && EventSystem::ClickTargetAt(screen.Center()) == &node;
             found.push_back({button, screen, tappable});
         }
-    });
+    }});
     return found;
 }
 
 std::vector<TextInfo> VisibleTexts() {
     RebuildLayout();
     std::vector<TextInfo> found;
-    WalkCanvases([&found](Node& node, const Context& context) {
+    WalkCanvases({[&found](Node& node, const Context& context) {
         for (Text* text : node.GetAll<Text>()) {
             if (!text->IsActiveAndEnabled() || text->GetText().empty() || !context.drawGraphics) continue;
             if (context.alpha * text->color.a < kVisibleAlpha) continue;
             if (!Visible(text->RectTransform().WorldRect(), context.clip)) continue;
             found.push_back({text, text->GetText(), text->RectTransform().ScreenRect()});
         }
-    });
+    }});
     return found;
 }
 

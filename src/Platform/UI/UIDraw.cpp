@@ -34,12 +34,15 @@ constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
 uniform int uAlphaOnly;
+uniform int uShapeOnly;
 in highp vec2 vUV;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uTexture, vUV);
     fragColor = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * texel.r) : texel * vColor;
+    // A mask's shape is its picture's coverage, whatever its colour.
+    if (uShapeOnly == 1 && (uAlphaOnly == 1 ? texel.r : texel.a) < 0.5) discard;
 }
 )";
 
@@ -82,14 +85,44 @@ bool Prepare(Renderer& r) {
     return r.shader->IsValid();
 }
 
-void FillMesh(MeshBuilder& mesh) {
+/// Fills the mesh; true when some shape mask needs the stencil.
+bool FillMesh(MeshBuilder& mesh) {
+    using Kind = ui_internal::DrawItem::Kind;
     mesh.Clear();
+    bool stencil = false;
     for (const ui_internal::DrawItem& item : ui_internal::CollectDrawItems()) {
         Graphic* g = item.graphic;
-        if (!item.draw || item.alpha <= 0 || g->color.a <= 0) continue;
-        mesh.Begin(g->node().LocalToWorld(), item.clip, item.alpha, g->StateTint());
+        if (item.kind == Kind::Graphic) {
+            if (!item.draw || item.alpha <= 0 || g->color.a <= 0) continue;
+            mesh.Begin(g->node().LocalToWorld(), item.clip, item.alpha, g->StateTint());
+            g->Populate(mesh);
+            continue;
+        }
+        stencil = true;
+        mesh.Begin(g->node().LocalToWorld(), item.clip, 1);
+        mesh.SetStencilOp(item.kind == Kind::MaskPush ? MeshBuilder::StencilOp::Increment
+                                                      : MeshBuilder::StencilOp::Decrement);
         g->Populate(mesh);
+        mesh.SetStencilOp(MeshBuilder::StencilOp::Keep);
     }
+    return stencil;
+}
+
+void ApplyStencil(const MeshBuilder::Batch& batch, Shader& shader) {
+    const bool writing = batch.stencilOp != MeshBuilder::StencilOp::Keep;
+    shader.Set("uShapeOnly", writing ? 1 : 0);
+    glColorMask(!writing, !writing, !writing, !writing);
+    if (batch.clip.stencil == 0 && !writing) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    glStencilFunc(GL_EQUAL, batch.clip.stencil, 0xff);
+    const GLenum op = batch.stencilOp == MeshBuilder::StencilOp::Increment   ? GL_INCR
+                      : batch.stencilOp == MeshBuilder::StencilOp::Decrement ? GL_DECR
+                                                                             : GL_KEEP;
+    glStencilOp(GL_KEEP, GL_KEEP, op);
 }
 }  // namespace
 
@@ -98,7 +131,7 @@ namespace UI {
 void Draw() {
     Renderer& r = Get();
     RebuildLayout();
-    FillMesh(r.mesh);
+    const bool stencil = FillMesh(r.mesh);
     r.stats = {};
     const auto& vertices = r.mesh.Vertices();
     if (vertices.empty() || !Prepare(r)) return;
@@ -112,6 +145,12 @@ void Draw() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, GLsizei(screen.x), GLsizei(screen.y));
+    if (stencil) {
+        // Masks count themselves into a stencil that starts empty; the 3D pass is done with its own.
+        glStencilMask(0xff);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
 
     glBindVertexArray(r.vao);
     glBindBuffer(GL_ARRAY_BUFFER, r.vbo);
@@ -149,11 +188,14 @@ void Draw() {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        ApplyStencil(batch, *r.shader);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++r.stats.drawCalls;
         r.stats.triangles += batch.count / 3;
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(true, true, true, true);
     glBindVertexArray(0);
     if (depthWasOn) glEnable(GL_DEPTH_TEST);
     if (cullWasOn) glEnable(GL_CULL_FACE);
