@@ -51,7 +51,7 @@ TEST_F(ImageTest, FilledAtOneHalfDrawsHalf) {
     Render();
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
-        const Rect r = images[i]->RectTransform().ScreenRect();
+        const Rect r = images[i]->Area().ScreenRect();
         EXPECT_GT(LitShare(r, cases[i].lit), 0.97f);
         EXPECT_LT(LitShare(r, cases[i].dark), 0.03f);
     }

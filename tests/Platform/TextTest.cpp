@@ -48,7 +48,7 @@ TEST_F(TextTest, ShrinksToFitItsBoxAndNeverExceedsIt) {
         const TextLayout& layout = text.Layout();
         EXPECT_TRUE(layout.fits);
         EXPECT_EQ(text.FittedFontSize() < 60, c.shrinks) << text.FittedFontSize();
-        EXPECT_TRUE(Inside(text.TextBounds(), text.RectTransform().GetRect()));
+        EXPECT_TRUE(Inside(text.TextBounds(), text.Area().GetRect()));
         if (c.shrinks) {
             // Only as far as it must: a little larger would overflow.
             text.SetBestFit(false);
@@ -67,7 +67,7 @@ TEST_F(TextTest, PreferredSizeMeasuresTheText) {
     EXPECT_NEAR(two.PreferredWidth() - one.PreferredWidth(),
                 one.PreferredWidth() + Font::Get(FontWeight::ExtraBold)->Advance(U' ') * 60, 0.5f);
     const float line = one.PreferredHeight();
-    two.RectTransform().SetSizeDelta({one.PreferredWidth() + 10, 200});
+    two.Area().SetSizeDelta({one.PreferredWidth() + 10, 200});
     EXPECT_NEAR(two.PreferredHeight(), 2 * line, line * 0.5f);
 }
 
@@ -127,7 +127,7 @@ TEST_F(TextDrawTest, DrawnTextStaysInItsBoxInItsColours) {
     text.SetWrap(false);
     text.outlineWidth = 6;
     Render();
-    const Rect box = text.RectTransform().ScreenRect();
+    const Rect box = text.Area().ScreenRect();
     int red = 0, white = 0, outside = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {

@@ -184,7 +184,7 @@ TEST_P(UIShowcaseTest, PopupOverBackdrop) {
     EXPECT_TRUE(refs.title->Layout().fits);
     EXPECT_GT(refs.title->FittedFontSize(), 70);
     EXPECT_GT(refs.japanese->Layout().placed.size(), 10u);
-    const Rect bar = refs.progress->RectTransform().ScreenRect();
+    const Rect bar = refs.progress->Area().ScreenRect();
     const auto filled = PixelAt(int(bar.x + bar.width * 0.3f), int(bar.Center().y));
     const auto empty = PixelAt(int(bar.x + bar.width * 0.9f), int(bar.Center().y));
     EXPECT_GT(filled[1], 150);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Builders and pointer helpers shared by the interface tests.
+// Builders and pointer shortcuts shared by the interface tests.
 
 #include <gtest/gtest.h>
 

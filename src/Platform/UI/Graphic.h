@@ -17,7 +17,8 @@ public:
     void SetColor(Vec4 c) { color = c; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
-    UIRect& RectTransform() const;
+    /// The rectangle it draws in: the one on its node.
+    UIRect& Area() const;
     /// A further tint that a selectable puts on its target graphic for its state (pressed, disabled).
     Vec4 StateTint() const { return _stateTint; }
     void SetStateTint(Vec4 tint) { _stateTint = tint; }

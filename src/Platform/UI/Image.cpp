@@ -21,7 +21,7 @@ Vec4 SubUV(Vec4 uv, const Rect& whole, const Rect& part) {
 }  // namespace
 
 void Image::SetNativeSize() {
-    if (sprite.IsValid()) RectTransform().SetSize(sprite.Size());
+    if (sprite.IsValid()) Area().SetSize(sprite.Size());
 }
 
 float Image::PreferredSize(UIRect::Axis axis) const {
@@ -37,7 +37,7 @@ float Image::PreferredSize(UIRect::Axis axis) const {
 Vec4 Image::ColorAt(float t) const { return color * glm::mix(gradientBottom, Vec4(1), Math::Clamp01(t)); }
 
 void Image::Populate(MeshBuilder& mesh) {
-    Rect r = RectTransform().GetRect();
+    Rect r = Area().GetRect();
     if (r.width <= 0 || r.height <= 0) return;
     if (sprite.region)
         mesh.SetAtlas();
@@ -138,7 +138,7 @@ void Image::PopulateRadial(MeshBuilder& mesh, const Rect& r) {
 }
 
 void RawImage::Populate(MeshBuilder& mesh) {
-    const Rect r = RectTransform().GetRect();
+    const Rect r = Area().GetRect();
     if (r.width <= 0 || r.height <= 0) return;
     mesh.SetTexture(texture);
     const Vec4 uv{uvRect.x, uvRect.y + uvRect.height, uvRect.x + uvRect.width, uvRect.y};

@@ -134,6 +134,6 @@ void InputField::OnLateUpdate() {
     const Rect r = text->CaretRect(_caret);
     auto* rect = caret->Get<UIRect>();
     rect->SetSizeDelta(r.Size());
-    rect->SetAnchoredPosition(r.Min() - text->RectTransform().GetRect().Min());
+    rect->SetAnchoredPosition(r.Min() - text->Area().GetRect().Min());
     caret->Get<Image>()->color = caretColor;
 }

@@ -69,13 +69,13 @@ const RichText& Text::Characters() {
 }
 
 void Text::Refresh() {
-    const Vec2 size = RectTransform().Size();
+    const Vec2 size = Area().Size();
     if (!_dirty && size == _laidOutSize && outlineWidth == _laidOutOutline) return;
     if (_dirty) _chars = RichText::Parse(_text, _weight, _fontSize, _markup);
     _dirty = false;
     _laidOutSize = size;
     _laidOutOutline = outlineWidth;
-    Rect box = RectTransform().GetRect();
+    Rect box = Area().GetRect();
     const float inset = std::min({outlineWidth, box.width * 0.5f, box.height * 0.5f});
     box = {box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset};
     TextLayoutSettings settings = _settings;
@@ -103,7 +103,7 @@ float Text::PreferredWidth() {
 
 float Text::PreferredHeight() {
     Refresh();
-    const float width = RectTransform().Size().x - 2 * outlineWidth;
+    const float width = Area().Size().x - 2 * outlineWidth;
     const float maxWidth = _settings.wrap && width > 0 ? width : std::numeric_limits<float>::infinity();
     return MeasureText(_chars, maxWidth, _settings.lineSpacing).y + 2 * outlineWidth;
 }
@@ -120,7 +120,7 @@ Rect Text::CaretRect(int index) {
     const float ascent = (font ? font->Ascender() : 0.8f) * size, descent = (font ? font->Descender() : 0.2f) * size;
     Vec2 pen{0};
     if (layout.placed.empty()) {
-        const Rect box = RectTransform().GetRect();
+        const Rect box = Area().GetRect();
         const float h = float(int(_settings.alignment) % 3) * 0.5f;
         const int row = int(_settings.alignment) / 3;
         const float top = row == 0   ? box.y + box.height

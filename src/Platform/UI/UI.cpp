@@ -214,8 +214,8 @@ std::vector<TextInfo> VisibleTexts() {
         for (Text* text : node.GetAll<Text>()) {
             if (!text->IsActiveAndEnabled() || text->GetText().empty() || !context.drawGraphics) continue;
             if (context.alpha * text->color.a < kVisibleAlpha) continue;
-            if (!Visible(text->RectTransform().WorldRect(), context.clip)) continue;
-            found.push_back({text, text->GetText(), text->RectTransform().ScreenRect()});
+            if (!Visible(text->Area().WorldRect(), context.clip)) continue;
+            found.push_back({text, text->GetText(), text->Area().ScreenRect()});
         }
     }});
     return found;
