@@ -4,7 +4,7 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/UI/UIRect.h"
 
-class MeshBuilder;
+class UIMeshBuilder;
 
 /// Something on a UI node that draws into its rectangle and that pointers can hit: images, raw images and texts.
 class Graphic : public Component {
@@ -28,7 +28,7 @@ public:
     virtual float PreferredSize(UIRect::Axis) const { return -1; }
 
     /// Writes its triangles into `mesh`, in its node's space.
-    virtual void Populate(MeshBuilder& mesh) = 0;
+    virtual void Populate(UIMeshBuilder& mesh) = 0;
 
 protected:
     void OnCreate() override;

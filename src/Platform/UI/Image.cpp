@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Platform/Render/Texture.h"
-#include "Platform/UI/MeshBuilder.h"
+#include "Platform/UI/UIMeshBuilder.h"
 
 namespace {
 float Fraction(float v, float from, float size) { return size != 0 ? (v - from) / size : 0.f; }
@@ -36,7 +36,7 @@ float Image::PreferredSize(UIRect::Axis axis) const {
 
 Vec4 Image::ColorAt(float t) const { return color * glm::mix(gradientBottom, Vec4(1), Math::Clamp01(t)); }
 
-void Image::Populate(MeshBuilder& mesh) {
+void Image::Populate(UIMeshBuilder& mesh) {
     Rect r = Area().GetRect();
     if (r.width <= 0 || r.height <= 0) return;
     if (sprite.region)
@@ -71,7 +71,7 @@ void Image::Populate(MeshBuilder& mesh) {
         PopulateSimple(mesh, r, keep);
 }
 
-void Image::EmitClipped(MeshBuilder& mesh, const Rect& full, Rect quad, Vec4 uv, const Rect& keep) {
+void Image::EmitClipped(UIMeshBuilder& mesh, const Rect& full, Rect quad, Vec4 uv, const Rect& keep) {
     const Rect part = quad.Intersect(keep);
     if (part.width <= 0 || part.height <= 0) return;
     const Vec4 partUV = SubUV(uv, quad, part);
@@ -79,11 +79,11 @@ void Image::EmitClipped(MeshBuilder& mesh, const Rect& full, Rect quad, Vec4 uv,
     mesh.AddQuad(part.Min(), part.Max(), partUV, ColorAt(t0), ColorAt(t1));
 }
 
-void Image::PopulateSimple(MeshBuilder& mesh, const Rect& r, const Rect& keep) {
+void Image::PopulateSimple(UIMeshBuilder& mesh, const Rect& r, const Rect& keep) {
     EmitClipped(mesh, r, r, sprite.IsValid() ? sprite.UV() : Vec4(0, 1, 1, 0), keep);
 }
 
-void Image::PopulateSliced(MeshBuilder& mesh, const Rect& r, const Rect& keep) {
+void Image::PopulateSliced(UIMeshBuilder& mesh, const Rect& r, const Rect& keep) {
     const float unit = sprite.pixelsPerUnit * pixelsPerUnitMultiplier;
     Vec4 b = sprite.border / unit;  // left, bottom, right, top in canvas units
     // Borders wider than the rectangle shrink together, so corners never overlap.
@@ -104,7 +104,7 @@ void Image::PopulateSliced(MeshBuilder& mesh, const Rect& r, const Rect& keep) {
         }
 }
 
-void Image::PopulateRadial(MeshBuilder& mesh, const Rect& r) {
+void Image::PopulateRadial(UIMeshBuilder& mesh, const Rect& r) {
     const float amount = Math::Clamp01(fillAmount);
     if (amount <= 0) return;
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
@@ -137,7 +137,7 @@ void Image::PopulateRadial(MeshBuilder& mesh, const Rect& r) {
     }
 }
 
-void RawImage::Populate(MeshBuilder& mesh) {
+void RawImage::Populate(UIMeshBuilder& mesh) {
     const Rect r = Area().GetRect();
     if (r.width <= 0 || r.height <= 0) return;
     mesh.SetTexture(texture);

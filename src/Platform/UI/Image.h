@@ -39,14 +39,14 @@ public:
     void SetNativeSize();
 
     float PreferredSize(UIRect::Axis axis) const override;
-    void Populate(MeshBuilder& mesh) override;
+    void Populate(UIMeshBuilder& mesh) override;
 
 private:
     Vec4 ColorAt(float t) const;
-    void PopulateSimple(MeshBuilder& mesh, const Rect& r, const Rect& keep);
-    void PopulateSliced(MeshBuilder& mesh, const Rect& r, const Rect& keep);
-    void PopulateRadial(MeshBuilder& mesh, const Rect& r);
-    void EmitClipped(MeshBuilder& mesh, const Rect& full, Rect quad, Vec4 uv, const Rect& keep);
+    void PopulateSimple(UIMeshBuilder& mesh, const Rect& r, const Rect& keep);
+    void PopulateSliced(UIMeshBuilder& mesh, const Rect& r, const Rect& keep);
+    void PopulateRadial(UIMeshBuilder& mesh, const Rect& r);
+    void EmitClipped(UIMeshBuilder& mesh, const Rect& full, Rect quad, Vec4 uv, const Rect& keep);
 };
 
 /// Draws a whole texture (or a part of it given in texture coordinates) in its rectangle.
@@ -56,5 +56,5 @@ public:
     /// The part of the texture: x, y from its top left, then width and height, in fractions.
     Rect uvRect{0, 0, 1, 1};
 
-    void Populate(MeshBuilder& mesh) override;
+    void Populate(UIMeshBuilder& mesh) override;
 };

@@ -6,8 +6,8 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/GlyphAtlas.h"
-#include "Platform/UI/MeshBuilder.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UI/UIMeshBuilder.h"
 
 namespace {
 constexpr float kScaleSteps = 16;  // raster sizes under a scaled node come in sixteenths, so a tween rasterises few
@@ -138,7 +138,7 @@ Rect Text::CaretRect(int index) {
     return {pen.x, pen.y - descent, kCaretWidth, ascent + descent};
 }
 
-float Text::RasterScale(const MeshBuilder& mesh) const {
+float Text::RasterScale(const UIMeshBuilder& mesh) const {
     const Canvas* canvas = Canvas::Of(node());
     const float canvasScale = canvas ? canvas->ScaleFactor() : 1.f;
     const float actual = glm::length(Vec2(mesh.Matrix()[0]));
@@ -150,7 +150,7 @@ float Text::RasterScale(const MeshBuilder& mesh) const {
     return canvasScale * relative;
 }
 
-void Text::Populate(MeshBuilder& mesh) {
+void Text::Populate(UIMeshBuilder& mesh) {
     const TextLayout& layout = Layout();
     if (layout.placed.empty()) return;
     const Mat4& m = mesh.Matrix();

@@ -60,12 +60,12 @@ public:
     /// A thin rectangle before character `index` (or after the last), for a caret.
     Rect CaretRect(int index);
 
-    void Populate(MeshBuilder& mesh) override;
+    void Populate(UIMeshBuilder& mesh) override;
 
 private:
     void Changed();
     void Refresh();
-    float RasterScale(const MeshBuilder& mesh) const;
+    float RasterScale(const UIMeshBuilder& mesh) const;
 
     std::string _text;
     float _fontSize = 40;

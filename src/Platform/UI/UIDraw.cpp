@@ -9,9 +9,9 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/UI/GlyphAtlas.h"
 #include "Platform/UI/Graphic.h"
-#include "Platform/UI/MeshBuilder.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/UIInternal.h"
+#include "Platform/UI/UIMeshBuilder.h"
 
 namespace {
 constexpr const char* kVertexShader = R"(#version 300 es
@@ -50,7 +50,7 @@ struct Renderer {
     std::unique_ptr<Shader> shader;
     GLuint vao = 0, vbo = 0;
     size_t capacity = 0;
-    MeshBuilder mesh;
+    UIMeshBuilder mesh;
     UI::DrawStats stats;
 };
 
@@ -86,7 +86,7 @@ bool Prepare(Renderer& r) {
 }
 
 /// Fills the mesh; true when some shape mask needs the stencil.
-bool FillMesh(MeshBuilder& mesh) {
+bool FillMesh(UIMeshBuilder& mesh) {
     using Kind = ui_internal::DrawItem::Kind;
     mesh.Clear();
     bool stencil = false;
@@ -100,16 +100,16 @@ bool FillMesh(MeshBuilder& mesh) {
         }
         stencil = true;
         mesh.Begin(g->node().LocalToWorld(), item.clip, 1);
-        mesh.SetStencilOp(item.kind == Kind::MaskPush ? MeshBuilder::StencilOp::Increment
-                                                      : MeshBuilder::StencilOp::Decrement);
+        mesh.SetStencilOp(item.kind == Kind::MaskPush ? UIMeshBuilder::StencilOp::Increment
+                                                      : UIMeshBuilder::StencilOp::Decrement);
         g->Populate(mesh);
-        mesh.SetStencilOp(MeshBuilder::StencilOp::Keep);
+        mesh.SetStencilOp(UIMeshBuilder::StencilOp::Keep);
     }
     return stencil;
 }
 
-void ApplyStencil(const MeshBuilder::Batch& batch, Shader& shader) {
-    const bool writing = batch.stencilOp != MeshBuilder::StencilOp::Keep;
+void ApplyStencil(const UIMeshBuilder::Batch& batch, Shader& shader) {
+    const bool writing = batch.stencilOp != UIMeshBuilder::StencilOp::Keep;
     shader.Set("uShapeOnly", writing ? 1 : 0);
     glColorMask(!writing, !writing, !writing, !writing);
     if (batch.clip.stencil == 0 && !writing) {
@@ -119,9 +119,9 @@ void ApplyStencil(const MeshBuilder::Batch& batch, Shader& shader) {
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xff);
     glStencilFunc(GL_EQUAL, batch.clip.stencil, 0xff);
-    const GLenum op = batch.stencilOp == MeshBuilder::StencilOp::Increment   ? GL_INCR
-                      : batch.stencilOp == MeshBuilder::StencilOp::Decrement ? GL_DECR
-                                                                             : GL_KEEP;
+    const GLenum op = batch.stencilOp == UIMeshBuilder::StencilOp::Increment   ? GL_INCR
+                      : batch.stencilOp == UIMeshBuilder::StencilOp::Decrement ? GL_DECR
+                                                                               : GL_KEEP;
     glStencilOp(GL_KEEP, GL_KEEP, op);
 }
 }  // namespace

@@ -19,7 +19,7 @@ struct UIVertex {
 
 /// Collects the triangles of a frame's interface in drawing order, cut into batches wherever the texture or the clip
 /// changes. Graphics write in their own node's space; the builder carries them to window pixels.
-class MeshBuilder {
+class UIMeshBuilder {
 public:
     /// What a batch does to the stencil: nothing (drawn where the clip's count of masks is met), or a mask's shape
     /// adding itself to the count or taking itself away.
