@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Platform/Core/Math.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/UI/UIRect.h"
@@ -13,6 +15,9 @@ public:
     Vec4 color{1};
     /// Whether pointers stop on it; off, they pass through to what lies behind.
     bool raycastTarget = true;
+    /// How tools name it: the owner (a view's id or a component's class) and the field that refers to it, as
+    /// "LevelComplete/titleText". Empty: its node's path.
+    std::string refName;
 
     void SetColor(Vec4 c) { color = c; }
     void SetAlpha(float alpha) { color.a = alpha; }

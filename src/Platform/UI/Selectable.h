@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Platform/Core/Handle.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Scene/Component.h"
@@ -16,6 +18,9 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
+    /// How tools name it: the owner (a view's id or a component's class) and the field that refers to it, as
+    /// "LevelComplete/continueButton". Empty: its node's path.
+    std::string refName;
     struct Colors {
         Vec4 normal{1};
         Vec4 pressed{0.85f, 0.85f, 0.85f, 1};
