@@ -95,8 +95,9 @@ TEST_F(PreferencesTest, AnySixteenBitTextRoundTripsAsKeyAndValue) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndAFreshStoreBegins) {
-    const std::vector<std::string> damaged = {"{\"Coins\": 12", "[1, 2, 3]", "\"just text\"",
-                                              "{\"bad utf-8\": \"\xff\xfe\"}"};
+    const std::vector<std::string> damaged = {
+        "{\"Coins\": 12", "[1, 2, 3]", "\"just text\"", "{\"bad utf-8\": \"\xff\xfe\"}",
+        "{\"deep\": " + std::string(200000, '[') + std::string(200000, ']') + "}"};
     for (const auto& content : damaged) {
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());

@@ -1,5 +1,6 @@
 #include "Platform/Core/Data.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "Platform/Core/Assets.h"
@@ -14,10 +15,35 @@ public:
 namespace {
 const nlohmann::ordered_json& J(const DataValue* v) { return *v; }
 
+// Deeper nesting than any of our files has is a damaged or hostile file.
+constexpr int kMaxDepth = 64;
+
 std::string Join(const std::string& path, std::string_view name) {
     return path.empty() ? std::string(name) : fmt::format("{}.{}", path, name);
 }
 }  // namespace
+
+bool JsonNestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 // DataCursor --------------------------------------------------------------------------------------------------------
 
@@ -115,6 +141,10 @@ DataDocument& DataDocument::operator=(DataDocument&&) noexcept = default;
 DataDocument DataDocument::Parse(std::string_view text, std::string name) {
     DataDocument document;
     document._name = std::move(name);
+    if (JsonNestsDeeperThan(text, kMaxDepth)) {
+        document._faults.push_back(fmt::format("nested deeper than {} levels", kMaxDepth));
+        return document;
+    }
     try {
         document._root = std::make_unique<DataValue>(nlohmann::ordered_json::parse(text));
     } catch (const nlohmann::json::exception& e) {
@@ -176,7 +206,14 @@ void DataWriter::Set(bool value) { *_target = value; }
 void DataWriter::Set(int value) { *_target = value; }
 void DataWriter::Set(int64_t value) { *_target = value; }
 // The shortest text that reads back as the same float, so 1.98f is stored as 1.98 and not 1.9800000190734863.
-void DataWriter::Set(float value) { *_target = std::isfinite(value) ? std::stod(fmt::format("{}", value)) : 0.0; }
+void DataWriter::Set(float value) {
+    double shortest = 0;
+    if (std::isfinite(value)) {
+        const std::string text = fmt::format("{}", value);
+        std::from_chars(text.data(), text.data() + text.size(), shortest);  // independent of the C locale
+    }
+    *_target = shortest;
+}
 void DataWriter::Set(double value) { *_target = value; }
 void DataWriter::Set(std::string_view value) { *_target = std::string(value); }
 void DataWriter::SetNull() { *_target = nullptr; }

@@ -19,6 +19,10 @@
 
 class DataValue;
 
+/// Whether arrays and objects nest deeper than `limit` anywhere in a JSON text (brackets inside strings aside).
+/// Files from outside are checked with it first, since parsing and writing very deep values recurse.
+bool JsonNestsDeeperThan(std::string_view text, int limit);
+
 /// A place in a parsed document, with its path for messages.
 class DataCursor {
 public:

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "Platform/Core/Assets.h"
+#include "Platform/Core/Data.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Utf16.h"
@@ -152,7 +153,10 @@ void Preferences::Load() {
         Files::KeepAside(path, "the preferences cannot be read; starting afresh");
         return;
     }
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    // A flat object needs one level; deep nesting is a damaged or hostile file, and writing it into a log recurses.
+    constexpr int kMaxDepth = 8;
+    const auto json = JsonNestsDeeperThan(*text, kMaxDepth) ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                                            : nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Files::KeepAside(path, "the preferences are not a JSON object; starting afresh");
         return;
