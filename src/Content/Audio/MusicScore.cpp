@@ -69,8 +69,9 @@ void WalkTrack(const MusicScore& score, const MusicTrack& track, const SynthLaye
             close();
             if (token == ".") continue;
             open = Pitches(score, instrument, token);
-            if (open.empty()) return onFault(fmt::format("bar {}: \"{}\" is not a note, chord, \"x\", \".\" or \"-\"",
-                                                         pattern + 1, token));
+            if (open.empty())
+                return onFault(
+                    fmt::format("bar {}: \"{}\" is not a note, chord, \"x\", \".\" or \"-\"", pattern + 1, token));
             openStart = at;
             openSteps = 1;
         }
@@ -122,10 +123,12 @@ bool CheckScore(const DataCursor& at, MusicScore& score) {
     require(score.sampleRate >= 8000 && score.sampleRate <= 48000, "sampleRate", "expected 8000 to 48000");
     require(score.peakDb >= kQuietestPeakDb && score.peakDb <= kLoudestPeakDb, "peakDb", "expected -30 to -3 dBFS");
     require(score.echoFeedback >= 0 && score.echoFeedback < 1, "echoFeedback", "expected 0 to below 1");
-    for (auto& [name, instrument] : score.instruments) ok = CheckLayer(at.Member("instruments").Member(name), instrument) && ok;
+    for (auto& [name, instrument] : score.instruments)
+        ok = CheckLayer(at.Member("instruments").Member(name), instrument) && ok;
     for (const auto& [name, notes] : score.chords)
         for (const auto& note : Words(notes))
-            require(NoteFrequency(note).has_value(), "chords", fmt::format("{}: \"{}\" is not a note name", name, note));
+            require(NoteFrequency(note).has_value(), "chords",
+                    fmt::format("{}: \"{}\" is not a note name", name, note));
 
     for (size_t i = 0; i < score.tracks.size(); ++i) {
         const MusicTrack& track = score.tracks[i];
@@ -171,7 +174,8 @@ std::vector<float> RenderMusic(const MusicScore& score) {
     NoteCache cache;
     for (const ScoreNote& n : ScoreNotes(score)) {
         SampleStrip& out = n.echo ? echoed : dry;
-        AddAt(cache.Render(*n.instrument, n.note, score.sampleRate), std::llround(n.note.start * score.sampleRate), out);
+        AddAt(cache.Render(*n.instrument, n.note, score.sampleRate), std::llround(n.note.start * score.sampleRate),
+              out);
     }
 
     AddEcho(echoed.samples, int(std::lround(score.echoDelay * score.sampleRate)), score.echoFeedback, score.echoMix,

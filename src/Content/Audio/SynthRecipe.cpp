@@ -48,7 +48,8 @@ bool CheckRecipe(const DataCursor& at, SoundRecipe& recipe) {
         at.Member("layers").Fault("a sound needs a layer");
         ok = false;
     }
-    for (size_t i = 0; i < recipe.layers.size(); ++i) ok = CheckLayer(at.Member("layers").Element(i), recipe.layers[i]) && ok;
+    for (size_t i = 0; i < recipe.layers.size(); ++i)
+        ok = CheckLayer(at.Member("layers").Element(i), recipe.layers[i]) && ok;
     if (recipe.peakDb < kQuietestPeakDb || recipe.peakDb > kLoudestPeakDb) {
         at.Member("peakDb").Fault(fmt::format("expected {} to {} dBFS", kQuietestPeakDb, kLoudestPeakDb));
         ok = false;

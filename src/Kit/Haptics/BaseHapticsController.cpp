@@ -54,21 +54,17 @@ void BaseHapticsController::PlayCustomImpact(float, float, float, float, float d
     if (!HapticState::GetHapticState()) return;
     _isHapticActive = true;
     // The ramp's levels have nowhere to go yet; only its length matters.
-    Tween::Virtual(*this, 0, 1, duration, [](float) {})
-        .SetEase(Ease::InQuad)
-        .OnComplete([this] { StopHaptic(); });
+    Tween::Virtual(*this, 0, 1, duration, [](float) {}).SetEase(Ease::InQuad).OnComplete([this] { StopHaptic(); });
 }
 
 void BaseContinuousHapticsController::CalculateHapticIntensity() {
-    _HapticIntensityCurrentValue =
-        Clamp(_HapticIntensityCurrentValue + _HapticIntesitySpeedMultiplier * Time::Delta(),
-              _HapticIntensityStartValue, _HapticIntensityMaxValue);
+    _HapticIntensityCurrentValue = Clamp(_HapticIntensityCurrentValue + _HapticIntesitySpeedMultiplier * Time::Delta(),
+                                         _HapticIntensityStartValue, _HapticIntensityMaxValue);
 }
 
 void BaseContinuousHapticsController::CalculateHapticSharpness() {
-    _HapticSharpnessCurrentValue =
-        Clamp(_HapticSharpnessCurrentValue + _HapticSharpnessSpeedMultiplier * Time::Delta(),
-              _HapticSharpnessStartValue, _HapticSharpnessMaxValue);
+    _HapticSharpnessCurrentValue = Clamp(_HapticSharpnessCurrentValue + _HapticSharpnessSpeedMultiplier * Time::Delta(),
+                                         _HapticSharpnessStartValue, _HapticSharpnessMaxValue);
 }
 
 void BaseDragInputHapticsController::PlayHaptic(float inputMovement) {

@@ -35,10 +35,29 @@ enum class SoundType : int {
     DropOpen
 };
 
-inline constexpr std::array<std::string_view, 25> kSoundTypeNames{
-    "Empty",          "BgMusic",       "ButtonClick",          "BreakObjectSound",     "ClearScrewPortsSound",
-    "ClosePopupSound", "LoosenScrewFailSound", "LoosenScrewSound", "ScrewBoxDoneSound", "TightenScrewSound",
-    "UnlockAdsScrewBoxSound", "WinSound", "LoseSound",         "CoinCollect",          "HammerHit",
-    "BlockDrop",      "MagnetSuck",    "BombExplosion",        "TimerWarn",            "HardLevel",
-    "RopeCut",        "RocketFly",     "RocketHit",            "DropShow",             "DropOpen"};
+inline constexpr std::array<std::string_view, 25> kSoundTypeNames{"Empty",
+                                                                  "BgMusic",
+                                                                  "ButtonClick",
+                                                                  "BreakObjectSound",
+                                                                  "ClearScrewPortsSound",
+                                                                  "ClosePopupSound",
+                                                                  "LoosenScrewFailSound",
+                                                                  "LoosenScrewSound",
+                                                                  "ScrewBoxDoneSound",
+                                                                  "TightenScrewSound",
+                                                                  "UnlockAdsScrewBoxSound",
+                                                                  "WinSound",
+                                                                  "LoseSound",
+                                                                  "CoinCollect",
+                                                                  "HammerHit",
+                                                                  "BlockDrop",
+                                                                  "MagnetSuck",
+                                                                  "BombExplosion",
+                                                                  "TimerWarn",
+                                                                  "HardLevel",
+                                                                  "RopeCut",
+                                                                  "RocketFly",
+                                                                  "RocketHit",
+                                                                  "DropShow",
+                                                                  "DropOpen"};
 constexpr std::span<const std::string_view> EnumNames(SoundType) { return kSoundTypeNames; }

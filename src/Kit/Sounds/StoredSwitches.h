@@ -2,17 +2,17 @@
 
 #include "Kit/ObserverSystem/Event.h"
 
-/// Where the sound and haptic services read the player's switches. Each switch lives in a store of its own (the
-/// preferences facade, the settings record, the run-time globals, the scrambled store); each function here is the one
-/// line that reads or writes it, so a store plugs in by changing its line alone.
+/// Where the sound and haptic services read the player's switches. The switches live in other stores (the
+/// preferences facade, the settings record, the run-time globals); each function here is the one line that reads
+/// its store, so a store plugs in by changing its line alone.
 ///
-/// Until a store is in the build, its line answers what that store holds on a fresh install, from the stand-ins at
-/// the end of this file.
+/// A store that is not in the build yet is read from the stand-ins at the end of this file, which hold what it holds
+/// on a fresh install.
 namespace StoredSwitches {
 
-/// The stored sound setting (preference int "SoundState", 1 on a fresh install): effects play only while it is not 0.
+/// The stored sound setting (1 on a fresh install): effects play only while it is not 0.
 int Sound();
-/// The stored music setting (preference int "MusicState", 1 on a fresh install).
+/// The stored music setting (1 on a fresh install).
 int Music();
 
 /// The settings record's music switch.
@@ -24,9 +24,6 @@ Event<>& SettingLoaded();
 
 /// The run's haptics switch: true at every start until a pause-view toggle sets it.
 bool RunVibrate();
-/// The kit's vibration switch in the scrambled store (key "Vibration", true when absent).
-bool Vibration();
-void SetVibration(bool on);
 
 /// What the lines above read while their stores are not in the build; tests set them as those stores would be set.
 struct StandIns {
@@ -34,7 +31,6 @@ struct StandIns {
     bool settingSound = true;
     Event<> settingLoaded;
     bool runVibrate = true;
-    bool vibration = true;
 };
 StandIns& standIns();
 
