@@ -77,8 +77,7 @@ private:
             }
             std::apply(
                 [&](const auto&... field) {
-                    (ReportUnknownMembers<typename MemberOf<decltype(field.member)>::type>(at.Member(field.name)),
-                     ...);
+                    (ReportUnknownMembers<typename MemberOf<decltype(field.member)>::type>(at.Member(field.name)), ...);
                 },
                 T::Fields());
         } else if constexpr (IsOptional<T>::value) {

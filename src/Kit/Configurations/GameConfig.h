@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Kit/Configurations/ValueRange.h"
-#include "Platform/Core/Data.h"
 #include "Kit/Market/InAppItemData.h"
 #include "Kit/Market/SpecialOfferItemData.h"
+#include "Platform/Core/Data.h"
 #include "Platform/Core/Fields.h"
 #include "Platform/Core/Math.h"
 
@@ -18,17 +18,17 @@ struct GameConfig {
     int MinimumCashRequired = 0;  // the bank opens from this many coins
     int MaxCashLimit = 0;         // and holds at most this many
     ValueRange BankPayOutAmount;
-    int coinsOnLevelComplete = 0;   // doubled by a rewarded advert
+    int coinsOnLevelComplete = 0;        // doubled by a rewarded advert
     Vec3 blockSize{1.98f, 1.98f, 1.5f};  // local scale of a top-level block
     int MarketFreeCoinsRewardTime = 0;   // seconds between the market's free coins
     int AdCoinMultiplierRewardTime = 0;
     int AdCoinsMultiplierDefaultValue = 10;
     std::vector<InAppItemData> MarketItemsData;
     std::vector<SpecialOfferItemData> SpecialOfferItemDatas;  // the special offers, in the order they take turns
-    int AddExtraTime = 200;  // coin cost of the first revive in a level
+    int AddExtraTime = 200;                                   // coin cost of the first revive in a level
     int gateFailContinueCost = 900;
-    int TimeAdded = 20;      // seconds a revive gives back to the level timer
-    int BombTimeAdded = 20;  // seconds a revive adds to each timing bomb
+    int TimeAdded = 20;              // seconds a revive gives back to the level timer
+    int BombTimeAdded = 20;          // seconds a revive adds to each timing bomb
     int reviveCostAddAmount = 1000;  // each revive in a level costs this much more than the one before
     float GateMovementTime = 0.25f;  // a gate's crush and restore; the lowering takes half
     float GateRestoreTimeDelay = 0.25f;
@@ -38,7 +38,7 @@ struct GameConfig {
     std::vector<std::string> arrowMats;  // the rocket arrow's material by arrow size (size 1 first)
     float GateSwichTime = 0.35f;         // a metal gate's switch
     int RewardedVideoCoins = 250;
-    int RefreshLives = 700;  // coin price of a lives refill
+    int RefreshLives = 700;                // coin price of a lives refill
     float TimeRewardedForTimeBooster = 5;  // seconds per time booster of the pre-level loadout
     int MaxStreakCount = 5;
     int AdBreakCoinsAmount = 5;

@@ -8,7 +8,7 @@
 /// Lives timing and the difficulty of each authored level.
 struct PelmoraConfig {
     int MaxLives = 5;
-    int startLoopLevel = 50;  // nothing reads it: the level data container says where play loops
+    int startLoopLevel = 50;           // nothing reads it: the level data container says where play loops
     float FreeLivesTimerDelay = 1800;  // seconds per free life
     /// The difficulty of level n at index n - 1; levels past the end are Normal.
     std::vector<GameEnum::LevelDifficulty> levelDifficulties;

@@ -6,10 +6,10 @@
 /// Sizes, times and colours of the game menu's bottom bar and of the chests, in the canvas units of the 1125-wide
 /// reference screen. Every value comes from assets/Configs/ViewConfigs.json.
 struct ViewConfig {
-    Vec2 ActionBtnDefaultSize{0};   // an unselected bar button
-    Vec2 ActionBtnSelectedSize{0};  // the selected one
-    float BtnIconDefaultHeight = 0;   // local height of an unselected button's icon
-    float BtnIconSelectedHeight = 0;  // and of the selected one's
+    Vec2 ActionBtnDefaultSize{0};              // an unselected bar button
+    Vec2 ActionBtnSelectedSize{0};             // the selected one
+    float BtnIconDefaultHeight = 0;            // local height of an unselected button's icon
+    float BtnIconSelectedHeight = 0;           // and of the selected one's
     float ActionButtonTransitionTime = 0;      // the buttons' size tweens
     float ActionButtonTextTransitionTime = 0;  // the icons' moves; their scale takes half
     float MinLevelFillAmount = 0;
@@ -28,8 +28,7 @@ struct ViewConfig {
 
     NAMED_FIELDS(ViewConfig, ActionBtnDefaultSize, ActionBtnSelectedSize, BtnIconDefaultHeight, BtnIconSelectedHeight,
                  ActionButtonTransitionTime, ActionButtonTextTransitionTime, MinLevelFillAmount,
-                 ButtonBottomBarSelectedIconScale, ButtonBottomBarDeselectedIconColor,
-                 ButtonBottomBarSelectedIconColor, LevelChestHeader, StarChestHeader, DefaultChestOutline,
-                 DefaultChestShadow, DefaultChestBg, AvailableChestOutline, AvailablChestShadow, AvailablChestBg,
-                 AvailableChestHeader)
+                 ButtonBottomBarSelectedIconScale, ButtonBottomBarDeselectedIconColor, ButtonBottomBarSelectedIconColor,
+                 LevelChestHeader, StarChestHeader, DefaultChestOutline, DefaultChestShadow, DefaultChestBg,
+                 AvailableChestOutline, AvailablChestShadow, AvailablChestBg, AvailableChestHeader)
 };

@@ -40,7 +40,8 @@ public:
     /// its template.
     template <class T>
     static void AddToPool(Pool key, T& object) {
-        CreatePool<T>(key, object.node().Name(), [](Node& root) { root.Add<T>(); }, 0, kDefaultMaxSize);
+        CreatePool<T>(
+            key, object.node().Name(), [](Node& root) { root.Add<T>(); }, 0, kDefaultMaxSize);
         Typed<T>(key).Add(object);
     }
 

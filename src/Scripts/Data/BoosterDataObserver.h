@@ -17,8 +17,9 @@ public:
     /// Every booster must have its price, or buying it would read past the table.
     void CheckLoaded(const DataCursor& root) const {
         if (int(boosterCosts.size()) != EnumCount<GameEnum::BoosterType>())
-            root.Member("boosterCosts").Fault(fmt::format("needs one price per booster ({}), has {}",
-                                                          EnumCount<GameEnum::BoosterType>(), boosterCosts.size()));
+            root.Member("boosterCosts")
+                .Fault(fmt::format("needs one price per booster ({}), has {}", EnumCount<GameEnum::BoosterType>(),
+                                   boosterCosts.size()));
     }
 
     NAMED_FIELDS(BoosterDataObserver, boosterCosts)

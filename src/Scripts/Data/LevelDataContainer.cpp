@@ -3,8 +3,9 @@
 #include <fmt/core.h>
 
 const LevelDifficultyConfiguration* LevelDataContainer::GetLevelDifficultyConfiguration(int level) const {
+    if (level < 1) return nullptr;
     const int index = (level - 1) % kTemplateCycle;
-    if (index < 0 || index >= int(templateLevelDifficultyConfiguration.size())) return nullptr;
+    if (index >= int(templateLevelDifficultyConfiguration.size())) return nullptr;
     return &templateLevelDifficultyConfiguration[index];
 }
 

@@ -18,7 +18,7 @@ public:
     int MaxLevel() const { return maxLevel; }
     int LoopStartLevel() const { return loopStartLevel; }
 
-    /// The template of `level` (from 1): the templates repeat every five levels. Null when there is none for it.
+    /// The template of `level`: the templates repeat every five levels. Null for a level below 1 or without one.
     const LevelDifficultyConfiguration* GetLevelDifficultyConfiguration(int level) const;
     /// Does nothing: the templates are authored, not changed while playing.
     void SetLevelDifficultyConfiguration(int /*level*/, const std::vector<LevelPhase>& /*phases*/) {}

@@ -93,9 +93,9 @@ TEST_F(ConfigsTest, ShippedAssetsLoadWithoutFaultAndHoldTheValuesThatMatter) {
     const auto& difficulties = Configs::plmConfig->levelDifficulties;
     ASSERT_EQ(difficulties.size(), 100u);
     const std::map<int, LevelDifficulty> spotChecks{
-        {1, LevelDifficulty::Normal},  {14, LevelDifficulty::Normal},   {15, LevelDifficulty::Hard},
-        {16, LevelDifficulty::Normal}, {20, LevelDifficulty::Hard},     {30, LevelDifficulty::VeryHard},
-        {31, LevelDifficulty::Normal}, {35, LevelDifficulty::Hard},     {100, LevelDifficulty::VeryHard}};
+        {1, LevelDifficulty::Normal},  {14, LevelDifficulty::Normal}, {15, LevelDifficulty::Hard},
+        {16, LevelDifficulty::Normal}, {20, LevelDifficulty::Hard},   {30, LevelDifficulty::VeryHard},
+        {31, LevelDifficulty::Normal}, {35, LevelDifficulty::Hard},   {100, LevelDifficulty::VeryHard}};
     for (const auto& [level, difficulty] : spotChecks) EXPECT_EQ(difficulties[level - 1], difficulty) << level;
     for (size_t i = 1; i < difficulties.size(); ++i) {
         if (difficulties[i - 1] != LevelDifficulty::Normal) {
@@ -176,7 +176,9 @@ TEST_F(ConfigsTest, BrokenAssetsAreReportedByFileAndFieldAndKeepTheirDefaults) {
              ASSERT_EQ(config.SpecialOfferItemDatas.size(), 1u);
              EXPECT_EQ(config.SpecialOfferItemDatas[0].Time, 60);
          }},
-        {"Configs/AppConfigs", "{not json", {"Configs/AppConfigs.json"},
+        {"Configs/AppConfigs",
+         "{not json",
+         {"Configs/AppConfigs.json"},
          [](const char* resource) {
              AppConfig config;
              EXPECT_FALSE(DataAssets::Read(resource, config));
@@ -197,7 +199,9 @@ TEST_F(ConfigsTest, BrokenAssetsAreReportedByFileAndFieldAndKeepTheirDefaults) {
              BoosterDataObserver boosters;
              EXPECT_FALSE(DataAssets::Read(resource, boosters));
          }},
-        {"Data/Missing", nullptr, {"Data/Missing.json: the file is missing or unreadable"},
+        {"Data/Missing",
+         nullptr,
+         {"Data/Missing.json: the file is missing or unreadable"},
          [](const char* resource) {
              IntVariable variable;
              EXPECT_FALSE(DataAssets::Read(resource, variable));
@@ -213,16 +217,31 @@ TEST_F(ConfigsTest, BrokenAssetsAreReportedByFileAndFieldAndKeepTheirDefaults) {
 }
 
 TEST_F(ConfigsTest, ANewGameConfigHoldsTheConstructorDefaults) {
-    const std::map<std::string_view, double> defaults{
-        {"AdCoinsMultiplierDefaultValue", 10}, {"AddExtraTime", 200},     {"gateFailContinueCost", 900},
-        {"TimeAdded", 20},                     {"BombTimeAdded", 20},     {"reviveCostAddAmount", 1000},
-        {"GateMovementTime", 0.25},            {"GateRestoreTimeDelay", 0.25}, {"BlockLoweringHeight", 1.5},
-        {"hapticDelay", 0.1},                  {"hapticsBeats", 3},       {"GateSwichTime", 0.35},
-        {"RewardedVideoCoins", 250},           {"RefreshLives", 700},     {"TimeRewardedForTimeBooster", 5},
-        {"MaxStreakCount", 5},                 {"AdBreakCoinsAmount", 5}, {"AdBreakInterDelay", 1.5},
-        {"NumberOfRewards", 29},               {"SeasonPassCost", 1000},  {"GoldenTicketsPerEasyLevel", 1},
-        {"GoldenTicketsPerHardLevel", 2},      {"GoldenTicketsPerVeryHardLevel", 3}, {"OutOfLivesCost", 600},
-        {"OutOfLivesBuyValue", 5}};
+    const std::map<std::string_view, double> defaults{{"AdCoinsMultiplierDefaultValue", 10},
+                                                      {"AddExtraTime", 200},
+                                                      {"gateFailContinueCost", 900},
+                                                      {"TimeAdded", 20},
+                                                      {"BombTimeAdded", 20},
+                                                      {"reviveCostAddAmount", 1000},
+                                                      {"GateMovementTime", 0.25},
+                                                      {"GateRestoreTimeDelay", 0.25},
+                                                      {"BlockLoweringHeight", 1.5},
+                                                      {"hapticDelay", 0.1},
+                                                      {"hapticsBeats", 3},
+                                                      {"GateSwichTime", 0.35},
+                                                      {"RewardedVideoCoins", 250},
+                                                      {"RefreshLives", 700},
+                                                      {"TimeRewardedForTimeBooster", 5},
+                                                      {"MaxStreakCount", 5},
+                                                      {"AdBreakCoinsAmount", 5},
+                                                      {"AdBreakInterDelay", 1.5},
+                                                      {"NumberOfRewards", 29},
+                                                      {"SeasonPassCost", 1000},
+                                                      {"GoldenTicketsPerEasyLevel", 1},
+                                                      {"GoldenTicketsPerHardLevel", 2},
+                                                      {"GoldenTicketsPerVeryHardLevel", 3},
+                                                      {"OutOfLivesCost", 600},
+                                                      {"OutOfLivesBuyValue", 5}};
     GameConfig config;
     size_t numbers = 0, named = 0;
     ForEachField(config, [&](std::string_view name, const auto& field) {
