@@ -22,6 +22,7 @@
 
 #include "Platform/Core/Data.h"
 
+/// The library of data assets: each file loaded once, then shared.
 class DataAssets {
 public:
     /// The shared instance of `resource` ("Configs/GameConfigs" is the file "Configs/GameConfigs.json"), loaded on
