@@ -9,6 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Kit/Database/Scramble.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Scene/Component.h"
@@ -248,9 +249,4 @@ std::string Utility::TrimBundleVersionString(std::string_view text) {
     return trimmed;
 }
 
-std::u16string Utility::Encrypt(std::u16string_view text, int key) {
-    const auto mask = static_cast<char16_t>(static_cast<unsigned>(key) & 0xFFFFu);
-    std::u16string result(text);
-    for (char16_t& unit : result) unit = static_cast<char16_t>(unit ^ mask);
-    return result;
-}
+std::u16string Utility::Encrypt(std::u16string_view text, int key) { return Scramble::Apply(text, key); }
