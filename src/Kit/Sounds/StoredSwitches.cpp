@@ -1,5 +1,8 @@
 #include "Kit/Sounds/StoredSwitches.h"
 
+#include "Scripts/Data/GamePersistentVariable.h"
+#include "Scripts/Data/GameSetting.h"
+#include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Utility/GlobalPrefs.h"
 
 namespace StoredSwitches {
@@ -7,11 +10,11 @@ namespace StoredSwitches {
 int Sound() { return GlobalPrefs::Sound(); }
 int Music() { return GlobalPrefs::Music(); }
 
-bool SettingMusic() { return standIns().settingMusic; }
-bool SettingSound() { return standIns().settingSound; }
+bool SettingMusic() { return SharedAssets::GameSettings().IsTurnOnBackgroundMusic(); }
+bool SettingSound() { return SharedAssets::GameSettings().IsTurnOnSound(); }
 Event<>& SettingLoaded() { return standIns().settingLoaded; }
 
-bool RunVibrate() { return standIns().runVibrate; }
+bool RunVibrate() { return GamePersistentVariable::IsVibrate; }
 
 StandIns& standIns() {
     static StandIns values;

@@ -19,18 +19,15 @@ int Music();
 bool SettingMusic();
 /// The settings record's sound-effect switch.
 bool SettingSound();
-/// Raised once the settings record has been loaded.
+/// Raised once the menu scene's initialiser has loaded the settings record.
 Event<>& SettingLoaded();
 
-/// The run's haptics switch: true at every start until a pause-view toggle sets it.
+/// The run's haptics switch.
 bool RunVibrate();
 
-/// What the lines above read while their stores are not in the build; tests set them as those stores would be set.
+/// What the lines above read while their stores are not in the build; tests raise them as those stores would.
 struct StandIns {
-    bool settingMusic = true;
-    bool settingSound = true;
     Event<> settingLoaded;
-    bool runVibrate = true;
 };
 StandIns& standIns();
 

@@ -3,10 +3,10 @@
 #include "Kit/Haptics/BaseHapticsController.h"
 #include "Kit/Haptics/HapticImpact.h"
 #include "Kit/Haptics/HapticState.h"
-#include "Kit/Sounds/StoredSwitches.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Data/GamePersistentVariable.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(HapticImpactTest, EachOperationPlaysItsPresetOnlyWhileTheRunSwitchIsOn) {
 
     // The kit's stored switch does not count here: only the run's.
     Haptics::ClearJournal();
-    StoredSwitches::standIns().runVibrate = false;
+    GamePersistentVariable::IsVibrate = false;
     HapticState::SetHapticState(true);
     PlayEveryPreset();
     EXPECT_TRUE(Haptics::Journal().empty());

@@ -3,6 +3,8 @@
 #include "Kit/Events/AppEvents.h"
 #include "Kit/Sounds/StoredSwitches.h"
 #include "Platform/Core/Log.h"
+#include "Scripts/Data/GameSetting.h"
+#include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Utility/GlobalPrefs.h"
 #include "SoundsTestSupport.h"
 
@@ -116,8 +118,8 @@ TEST_F(SoundsControllerTest, SettingsEventsReachTheControllerOnlyWhileItIsEnable
     EXPECT_FLOAT_EQ(music.Volume(), 0.7f);
 
     // The settings record, once loaded, sets both switches as it holds them.
-    StoredSwitches::standIns().settingMusic = false;
-    StoredSwitches::standIns().settingSound = false;
+    SharedAssets::GameSettings().SetIsTurnOnBackgroundMusic(false);
+    SharedAssets::GameSettings().SetIsTurnOnSound(false);
     StoredSwitches::SettingLoaded().Invoke();
     EXPECT_EQ(music.Volume(), 0.f);
     EXPECT_FALSE(SoundsController::SoundEffects());

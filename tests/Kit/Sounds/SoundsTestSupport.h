@@ -11,6 +11,7 @@
 #include "Kit/Sounds/SoundsController.h"
 #include "Platform/Audio/Audio.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Assets.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Node.h"
@@ -31,6 +32,7 @@ inline ClipRef Tone(std::string name, double seconds) {
 class SoundsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        Assets::SetRoots(Assets::DefaultRoot("tests"));  // the shared settings record's file
         Audio::Install();
         Tween::Install();
         SceneManager::Register("Main", [](Scene&) {});
