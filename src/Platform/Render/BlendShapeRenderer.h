@@ -9,6 +9,8 @@
 /// target), and beyond, which carries the movement on past the target.
 class BlendShapeRenderer : public MeshRenderer {
 public:
+    using MeshRenderer::MeshRenderer;
+
     /// The mesh with the shapes; when empty, the MeshFilter's.
     std::shared_ptr<Mesh> sharedMesh;
 

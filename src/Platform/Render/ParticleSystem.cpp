@@ -121,40 +121,21 @@ void ParticleSystem::OnUpdate() { Simulate(main.useUnscaledTime ? Time::RealDelt
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
-    // Emission: bursts due in this step, then the steady rate.
-    if (_playing) {
-        float step = seconds;
-        if (_delay > 0) {
-            const float wait = std::min(_delay, step);
-            _delay -= wait;
-            step -= wait;
-        }
-        const float duration = std::max(main.duration, kShortestCycle);
-        while (step > 0 && _playing) {
-            const float cycleLeft = std::max(duration - _time, 0.f);
-            const float used = std::min(step, cycleLeft);
-            const float end = _time + used;
-            for (; _nextBurst < emission.bursts.size() && emission.bursts[_nextBurst].time <= end; ++_nextBurst)
-                if (emission.enabled) Emit(emission.bursts[_nextBurst].count);
-            if (emission.enabled) {
-                _emitDebt += emission.rateOverTime * used;
-                const int whole = int(_emitDebt);
-                _emitDebt -= float(whole);
-                Emit(whole);
-            }
-            _time = end;
-            step -= used;
-            if (_time >= duration) {
-                if (!main.loop) {
-                    _playing = false;
-                } else {
-                    _time = 0;
-                    _nextBurst = 0;
-                }
-            }
-        }
+    // The living move first, so that particles born in this step start at age 0.
+    Move(seconds);
+    if (_playing) EmitFor(seconds);
+    // The box that culling and sorting use.
+    const Mat4& toWorld = node().LocalToWorld();
+    _bounds = {node().Position(), Vec3(0)};
+    float largest = 0;
+    for (auto& p : _particles) {
+        _bounds.Encapsulate(WorldPosition(p, toWorld));
+        largest = std::max(largest, p.size * std::max(overLifetime.endSize, 1.f));
     }
-    // Motion.
+    _bounds.extents += Vec3(largest);
+}
+
+void ParticleSystem::Move(float seconds) {
     Vec3 gravity(0, -kGravity * main.gravityModifier, 0);
     if (main.simulationSpace == Space::Local) gravity = glm::inverse(node().Rotation()) * gravity;
     const float keep = std::max(0.f, 1 - overLifetime.drag * seconds);
@@ -168,15 +149,36 @@ void ParticleSystem::Simulate(float seconds) {
         _particles[alive++] = p;
     }
     _particles.resize(alive);
-    // The box that culling and sorting use.
-    const Mat4& toWorld = node().LocalToWorld();
-    _bounds = {node().Position(), Vec3(0)};
-    float largest = 0;
-    for (auto& p : _particles) {
-        _bounds.Encapsulate(WorldPosition(p, toWorld));
-        largest = std::max(largest, p.size * std::max(overLifetime.endSize, 1.f));
+}
+
+// The bursts due in this step, then the steady rate; a looping system starts its cycle again.
+void ParticleSystem::EmitFor(float seconds) {
+    float step = seconds;
+    if (_delay > 0) {
+        const float wait = std::min(_delay, step);
+        _delay -= wait;
+        step -= wait;
     }
-    _bounds.extents += Vec3(largest);
+    const float duration = std::max(main.duration, kShortestCycle);
+    while (step > 0 && _playing) {
+        const float used = std::min(step, std::max(duration - _time, 0.f));
+        const float end = _time + used;
+        for (; _nextBurst < emission.bursts.size() && emission.bursts[_nextBurst].time <= end; ++_nextBurst)
+            if (emission.enabled) Emit(emission.bursts[_nextBurst].count);
+        if (emission.enabled) {
+            _emitDebt += emission.rateOverTime * used;
+            const int whole = int(_emitDebt);
+            _emitDebt -= float(whole);
+            Emit(whole);
+        }
+        _time = end;
+        step -= used;
+        if (_time >= duration) {
+            _time = 0;
+            _nextBurst = 0;
+            _playing = main.loop;
+        }
+    }
 }
 
 Vec3 ParticleSystem::WorldPosition(const Particle& p, const Mat4& toWorld) const {

@@ -116,6 +116,8 @@ private:
         Vec4 color;
     };
     void Spawn();
+    void Move(float seconds);
+    void EmitFor(float seconds);
     Vec3 WorldPosition(const Particle& p, const Mat4& toWorld) const;
 
     std::vector<Particle> _particles;
