@@ -17,6 +17,8 @@
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/Texture.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 
@@ -145,8 +147,11 @@ TEST_F(RenderTest, ClipAwayRemovesTheSideThatHasLeft) {
         {"all gone upwards", {{"_ClipValue", 1}, {"_WeightClipZ", -1}}, false, false, false},
         {"no weight, no clip", {{"_ClipValue", 1}}, true, true, true},
         {"outside the right bound", {{"_BoundRight", -0.5f}}, true, false, false},
-        {"inside all bounds", {{"_BoundRight", 5}, {"_BoundLeft", -5}, {"_BoundTop", 5}, {"_BoundBottom", -5}}, true,
-         true, true},
+        {"inside all bounds",
+         {{"_BoundRight", 5}, {"_BoundLeft", -5}, {"_BoundTop", 5}, {"_BoundBottom", -5}},
+         true,
+         true,
+         true},
     };
     Camera& camera = MakeCamera();
     camera.orthographic = true;
@@ -186,6 +191,73 @@ TEST_F(RenderTest, HiddenRenderersDrawNothing) {
         EXPECT_EQ(Near(Centre(), ToRgb(kClear), 1), hide != Hide::None) << int(hide);
         EXPECT_EQ(Renderer::Stats().drawCalls > 0, hide == Hide::None) << int(hide);
     }
+}
+
+// Cameras draw in order of depth, each into its viewport and with its own layers: a second camera over the right
+// half, clearing depth only, paints its layer over the first camera's picture there.
+TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+    Camera& main = MakeCamera();
+    main.cullingMask = ~(1u << Layers::kTile);
+    Node& overNode = SceneManager::CreateNode("Over");
+    overNode.SetLocalPosition({0, 0, -10});
+    auto& over = overNode.Add<Camera>();
+    over.depth = 1;
+    over.viewport = {0.5f, 0, 0.5f, 1};
+    over.clearMode = Camera::ClearMode::Depth;
+    over.cullingMask = 1u << Layers::kTile;
+    Place(MeshBuilder::Quad({40, 40}), Material::Create("Unlit", {1, 1, 1, 1}), {0, 0, 1});
+    Place(MeshBuilder::Quad({40, 40}), Material::Create("Unlit", {0, 0, 1, 1}), {0, 0, 1})
+        .node()
+        .SetLayer(Layers::kTile);
+    Frame();
+    EXPECT_TRUE(Near(At(_width / 4, _height / 2), {255, 255, 255}, 2));
+    EXPECT_TRUE(Near(At(_width * 3 / 4, _height / 2), {0, 0, 255}, 2));
+    EXPECT_EQ(Renderer::Stats().cameras, 2);
+    // Drawn first, the second camera is cleared away by the main one.
+    over.depth = -1;
+    Frame();
+    EXPECT_TRUE(Near(At(_width * 3 / 4, _height / 2), {255, 255, 255}, 2));
+}
+
+// A sprite shows its picture, flipped when asked and tinted by its colour; a billboard faces a camera that looks at
+// it edge-on.
+TEST_F(RenderTest, SpritesShowTheirPictureFlippedTintedAndFacingTheCamera) {
+    Camera& camera = MakeCamera();
+    camera.orthographic = true;
+    camera.orthographicSize = 3;
+    const uint8_t redThenBlue[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    auto& sprite = SceneManager::CreateNode("Sprite").Add<SpriteRenderer>();
+    sprite.texture = Texture::FromPixels(2, 1, redThenBlue, Texture::Filter::Nearest);
+    sprite.size = {4, 2};
+    auto pixelAt = [&](float x) {
+        const Vec3 s = camera.WorldToScreenPoint({x, 0, 0});
+        return At(int(s.x), _height - 1 - int(s.y));
+    };
+    struct Case {
+        bool flipX;
+        Vec4 tint;
+        Rgb left, right;
+    } cases[] = {
+        {false, Vec4(1), {255, 0, 0}, {0, 0, 255}},
+        {true, Vec4(1), {0, 0, 255}, {255, 0, 0}},
+        {false, {0, 1, 1, 1}, {0, 0, 0}, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        sprite.flipX = c.flipX;
+        sprite.color = c.tint;
+        Frame();
+        EXPECT_TRUE(Near(pixelAt(-1), c.left, 2)) << c.flipX;
+        EXPECT_TRUE(Near(pixelAt(1), c.right, 2)) << c.flipX;
+    }
+    // Seen from the side, a flat sprite vanishes and a billboard turns to face the camera.
+    camera.node().SetLocalPosition({-10, 0, 0});
+    camera.node().LookAt({0, 0, 0});
+    sprite.color = Vec4(1);
+    Frame();
+    EXPECT_TRUE(Near(Centre(), ToRgb(kClear), 1));
+    sprite.billboard = true;
+    Frame();
+    EXPECT_FALSE(Near(Centre(), ToRgb(kClear), 1));
 }
 
 // Screen and world agree both ways, for both projections and for a camera that covers part of the screen.
@@ -313,15 +385,15 @@ TEST_F(RenderTest, PrimitivesFaceOutwardsAndFitTheirSize) {
                        d = m.Positions()[m.Indices()[t + 2]];
             const Vec3 face = glm::cross(b - a, d - a);
             if (glm::length(face) < 1e-7f) continue;  // a sliver at a pole
-            const Vec3 normal = m.Normals()[m.Indices()[t]] + m.Normals()[m.Indices()[t + 1]] +
-                                m.Normals()[m.Indices()[t + 2]];
+            const Vec3 normal =
+                m.Normals()[m.Indices()[t]] + m.Normals()[m.Indices()[t + 1]] + m.Normals()[m.Indices()[t + 2]];
             ASSERT_GT(glm::dot(face, normal), 0) << c.name << " triangle " << t / 3;
             ASSERT_GT(glm::dot(face, (a + b + d) / 3.f), 0) << c.name << " triangle " << t / 3 << " faces inwards";
         }
     }
     // A mirroring transform in Combine keeps the faces outwards.
-    auto mirrored = Mesh::Combine(std::vector<Mesh::CombineInstance>{
-        {MeshBuilder::Cube(1), glm::scale(Mat4(1), Vec3(-1, 1, 1))}});
+    auto mirrored =
+        Mesh::Combine(std::vector<Mesh::CombineInstance>{{MeshBuilder::Cube(1), glm::scale(Mat4(1), Vec3(-1, 1, 1))}});
     const auto& p = mirrored->Positions();
     const auto& i = mirrored->Indices();
     EXPECT_GT(glm::dot(glm::cross(p[i[1]] - p[i[0]], p[i[2]] - p[i[0]]), p[i[0]]), 0);

@@ -28,8 +28,8 @@ struct Bounds {
     Bounds Transformed(const Mat4& m) const {
         const Vec3 c = Vec3(m * Vec4(center, 1));
         // The half size of a transformed box is the absolute matrix applied to the half size.
-        const Vec3 e = glm::abs(Vec3(m[0])) * extents.x + glm::abs(Vec3(m[1])) * extents.y +
-                       glm::abs(Vec3(m[2])) * extents.z;
+        const Vec3 e =
+            glm::abs(Vec3(m[0])) * extents.x + glm::abs(Vec3(m[1])) * extents.y + glm::abs(Vec3(m[2])) * extents.z;
         return {c, e};
     }
 };

@@ -6,8 +6,9 @@
 namespace render_internal {
 namespace {
 
-// (Compiled in only with CLIP_AWAY.) Discards the parts of a surface a leaving block has already lost: outside the board's frame (world x and z), past
-// the moving clip plane (the mesh's own x, or its own y for a block that leaves along the world's z), or dissolved.
+// (Compiled in only with CLIP_AWAY.) Discards the parts of a surface a leaving block has already lost: outside the
+// board's frame (world x and z), past the moving clip plane (the mesh's own x, or its own y for a block that leaves
+// along the world's z), or dissolved.
 constexpr const char* kClipAway = R"(
 #ifdef CLIP_AWAY
 uniform float _ClipValue;
@@ -319,9 +320,8 @@ Defaults ClipDefaults() {
             {"_BoundBottom", PropertyValue::Float(-1e6f)}};
 }
 
-const ShaderLibrary::Feature kClip{"CLIP_AWAY",
-                                   {"_ClipValue", "_DissolveStrength", "_BoundRight", "_BoundLeft", "_BoundTop",
-                                    "_BoundBottom"}};
+const ShaderLibrary::Feature kClip{
+    "CLIP_AWAY", {"_ClipValue", "_DissolveStrength", "_BoundRight", "_BoundLeft", "_BoundTop", "_BoundBottom"}};
 const ShaderLibrary::Feature kTexture{"MAIN_TEX", {"_MainTex"}};
 const ShaderLibrary::Feature kBorder{"BORDER", {"_OutlineWidth"}};
 
@@ -339,7 +339,9 @@ void RegisterBuiltinShaders() {
     const PropertyValue one = PropertyValue::Float(1);
     const PropertyValue tiling = PropertyValue::Vector(Vec4(1, 1, 0, 0));
     const std::string clip = kClipAway;
-    ShaderLibrary::Register({"Lit", kLitVertex, clip + kLitFragment,
+    ShaderLibrary::Register({"Lit",
+                             kLitVertex,
+                             clip + kLitFragment,
                              With(ClipDefaults(), {{"_Color", white},
                                                    {"_Alpha", one},
                                                    {"_MainTex_ST", tiling},
@@ -350,14 +352,18 @@ void RegisterBuiltinShaders() {
                                                    {"_RimColor", white},
                                                    {"_OutlineColor", PropertyValue::Vector(Vec4(0, 0, 0, 1))},
                                                    {"_OutlineWidth", PropertyValue::Float(0)}}),
-                             "ShadowCaster", {kClip, kTexture, kBorder}});
-    ShaderLibrary::Register({"Unlit", kUnlitVertex, clip + kUnlitFragment,
+                             "ShadowCaster",
+                             {kClip, kTexture, kBorder}});
+    ShaderLibrary::Register({"Unlit",
+                             kUnlitVertex,
+                             clip + kUnlitFragment,
                              With(ClipDefaults(), {{"_Color", white}, {"_Alpha", one}, {"_MainTex_ST", tiling}}),
-                             "ShadowCaster", {kClip, kTexture}});
-    ShaderLibrary::Register({"Particle", kParticleVertex, kParticleFragment,
-                             {{"_Color", white}, {"_Shape", PropertyValue::Int(1)}}, ""});
-    ShaderLibrary::Register({"Sprite", kSpriteVertex, kSpriteFragment,
-                             With(ClipDefaults(), {{"_Color", white}, {"_Alpha", one}}), ""});
+                             "ShadowCaster",
+                             {kClip, kTexture}});
+    ShaderLibrary::Register(
+        {"Particle", kParticleVertex, kParticleFragment, {{"_Color", white}, {"_Shape", PropertyValue::Int(1)}}, ""});
+    ShaderLibrary::Register(
+        {"Sprite", kSpriteVertex, kSpriteFragment, With(ClipDefaults(), {{"_Color", white}, {"_Alpha", one}}), ""});
     ShaderLibrary::Register({"ShadowCaster", kShadowVertex, clip + kShadowFragment, ClipDefaults(), "", {kClip}});
 }
 

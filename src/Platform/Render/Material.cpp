@@ -23,6 +23,8 @@ int Material::RenderQueue() const {
     return blend == Blend::Opaque ? Renderable::kOpaque : Renderable::kTransparent;
 }
 
+bool Material::IsTransparent() const { return RenderQueue() >= Renderable::kFirstBlendedQueue; }
+
 render_internal::MaterialShader* Material::Program() const {
     if (!_looked) {
         _looked = true;

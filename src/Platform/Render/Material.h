@@ -37,7 +37,7 @@ public:
     void SetShader(std::string shader);
     int RenderQueue() const;
     /// A material that blends draws back to front after the opaque ones.
-    bool IsTransparent() const { return RenderQueue() >= 2500; }
+    bool IsTransparent() const;
 
     /// The shader, compiled on first use; nullptr (logged once) when the name is unknown or it does not compile.
     render_internal::MaterialShader* Program() const;

@@ -22,7 +22,9 @@ uint8_t ToByte(float v) { return uint8_t(Math::Clamp01(v) * 255.f + 0.5f); }
 // Normals averaged over vertices at the same place (to a thousandth of a unit).
 std::vector<Vec3> WeldedNormals(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals) {
     using Key = std::tuple<int, int, int>;
-    auto key = [](Vec3 p) { return Key{int(std::lround(p.x * 1000)), int(std::lround(p.y * 1000)), int(std::lround(p.z * 1000))}; };
+    auto key = [](Vec3 p) {
+        return Key{int(std::lround(p.x * 1000)), int(std::lround(p.y * 1000)), int(std::lround(p.z * 1000))};
+    };
     std::map<Key, Vec3> sums;
     for (size_t i = 0; i < positions.size(); ++i) sums[key(positions[i])] += i < normals.size() ? normals[i] : Vec3(0);
     std::vector<Vec3> welded(positions.size());
@@ -137,7 +139,8 @@ const Bounds& Mesh::Bounds() const {
 }
 
 void Mesh::AddBlendShape(std::string shapeName, std::vector<Vec3> deltaPositions, std::vector<Vec3> deltaNormals) {
-    if (deltaPositions.size() != _positions.size() || (!deltaNormals.empty() && deltaNormals.size() != _positions.size())) {
+    if (deltaPositions.size() != _positions.size() ||
+        (!deltaNormals.empty() && deltaNormals.size() != _positions.size())) {
         Log::Error("Mesh \"{}\": blend shape \"{}\" has {} offsets for {} vertices", name, shapeName,
                    deltaPositions.size(), _positions.size());
         return;
@@ -231,7 +234,8 @@ void Mesh::Upload() const {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(GpuVertex, color)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
     } else {
         glBindVertexArray(_vao);

@@ -43,7 +43,9 @@ void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block, int mate
         _blocksPerMaterial[size_t(materialIndex)] = block;
 }
 
-void MeshRenderer::GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block ? *_block : MaterialPropertyBlock{}; }
+void MeshRenderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
+    block = _block ? *_block : MaterialPropertyBlock{};
+}
 
 void MeshRenderer::GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const {
     const MaterialPropertyBlock* own = materialIndex >= 0 && size_t(materialIndex) < _blocksPerMaterial.size() &&

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Platform/Render/Material.h"
-#include "Platform/Render/ShaderLibrary.h"
 #include "Platform/Render/Shader.h"
+#include "Platform/Render/ShaderLibrary.h"
 
 class Camera;
 class Light;
@@ -29,9 +29,9 @@ class MaterialShader;
 /// Per frame (and per camera) values every shader reads, as the "Frame" uniform block lays them out (std140).
 struct FrameBlock {
     Mat4 view{1}, projection{1}, viewProjection{1}, lightViewProjection{1};
-    Vec4 cameraPosition{0};  // w: 1 for an orthographic camera
+    Vec4 cameraPosition{0};            // w: 1 for an orthographic camera
     Vec4 lightDirection{0, -1, 0, 0};  // the way the light travels; w: 1 when shadows are on
-    Vec4 lightColor{1};  // colour times intensity
+    Vec4 lightColor{1};                // colour times intensity
     Vec4 ambientSky{0.5f}, ambientGround{0.3f};
     Vec4 shadowParams{0};  // x: shadow texel size, y: strength, z: softness in texels, w: normal offset in units
     Vec4 screen{0};        // x, y: viewport size in pixels; z, w: their inverses

@@ -4,4 +4,6 @@
 
 void Renderable::OnEnable() { render_internal::Renderables().push_back(this); }
 
-void Renderable::OnDisable() { render_internal::Unregister(render_internal::Renderables(), static_cast<Renderable*>(this)); }
+void Renderable::OnDisable() {
+    render_internal::Unregister(render_internal::Renderables(), static_cast<Renderable*>(this));
+}

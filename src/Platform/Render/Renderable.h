@@ -27,6 +27,8 @@ class Renderable : public Component {
 public:
     /// Opaque things draw front to back before transparent ones, which draw back to front.
     enum Queue { kOpaque = 2000, kAlphaTest = 2450, kTransparent = 3000, kOverlay = 4000 };
+    /// Queues from here up draw after the opaque pass (and the edge pass and outlines), back to front.
+    static constexpr int kFirstBlendedQueue = 2500;
 
     virtual void Draw(const DrawContext& context) = 0;
     /// The queue decides the pass and its order; `sortingOrder` breaks ties within a queue.

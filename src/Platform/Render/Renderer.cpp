@@ -86,9 +86,7 @@ void UploadFrame() {
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &S().frame);
 }
 
-bool Visible(const Renderable& r, unsigned mask) {
-    return (mask >> unsigned(r.node().Layer())) & 1u;
-}
+bool Visible(const Renderable& r, unsigned mask) { return (mask >> unsigned(r.node().Layer())) & 1u; }
 
 // The light, or the stand-in; fills the frame block's light and ambient, and says whether shadows are wanted.
 bool SetUpLight() {
@@ -118,7 +116,9 @@ void DrawShadowMap(unsigned cameraMasks) {
     bool any = false;
     for (Renderable* r : Renderables()) {
         Bounds b;
-        if (!r->castShadows || !Visible(*r, cameraMasks) || r->RenderQueue() >= 2500 || !r->WorldBounds(b)) continue;
+        if (!r->castShadows || !Visible(*r, cameraMasks) || r->RenderQueue() >= Renderable::kFirstBlendedQueue ||
+            !r->WorldBounds(b))
+            continue;
         if (any)
             all.Encapsulate(b);
         else
@@ -168,7 +168,7 @@ void Collect(const Camera& camera, const DrawContext& context) {
         if (r->WorldBounds(b) && !frustum.Sees(b)) continue;
         const int queue = r->RenderQueue();
         const float centre = glm::dot(b.center - context.cameraPosition, context.cameraForward);
-        if (queue >= 2500) {
+        if (queue >= Renderable::kFirstBlendedQueue) {
             s.transparent.push_back({r, queue, r->sortingOrder, r->BatchKey(), centre, sequence});
         } else {
             // By the far end of the box: a floor under everything goes after what stands on it.
@@ -205,7 +205,8 @@ void DrawItems(const std::vector<Item>& items, const DrawContext& context) {
 // One glClear reaches both buffers when the camera has the edge pass: the clear colour's alpha of 1 is what the edge
 // pass reads as "nothing drawn here".
 void Clear(const Camera& camera) {
-    const Vec4 bg = camera.clearMode == Camera::ClearMode::Backdrop ? S().options.backdropBottom : camera.backgroundColor;
+    const Vec4 bg =
+        camera.clearMode == Camera::ClearMode::Backdrop ? S().options.backdropBottom : camera.backgroundColor;
     SetDepth(true, true);
     glStencilMask(0xFF);
     switch (camera.clearMode) {

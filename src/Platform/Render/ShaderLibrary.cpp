@@ -145,9 +145,9 @@ void ShaderBuild::Apply(const ShaderProperties& material, const ShaderProperties
             BindTexture(slot.unit, texture ? texture->Id() : WhiteTexture());
             continue;
         }
-        const Vec4 v = value ? (value->kind == PropertyValue::Kind::Int ? Vec4(float(value->integer), 0, 0, 0)
-                                                                         : value->vector)
-                             : Vec4(0);
+        const Vec4 v =
+            value ? (value->kind == PropertyValue::Kind::Int ? Vec4(float(value->integer), 0, 0, 0) : value->vector)
+                  : Vec4(0);
         // Most draws repeat the values of the one before: only differences reach GL.
         if (slot.known && slot.current == v) continue;
         slot.current = v;
@@ -176,9 +176,7 @@ void ShaderBuild::SetObject(const Mat4& model, Vec4 object) {
     }
 }
 
-MaterialShader::MaterialShader(ShaderLibrary::Definition definition) : _definition(std::move(definition)) {
-    Prepare();
-}
+MaterialShader::MaterialShader(ShaderLibrary::Definition definition) : _definition(std::move(definition)) { Prepare(); }
 
 void MaterialShader::Prepare() {
     _defaults.clear();
@@ -211,7 +209,8 @@ ShaderBuild* MaterialShader::BuildFor(unsigned features) {
             label += " " + _definition.features[i].define;
         }
     auto build = std::make_unique<ShaderBuild>();
-    if (!build->Build(label, VertexSource(defines + _definition.vertex), FragmentSource(defines + _definition.fragment)))
+    if (!build->Build(label, VertexSource(defines + _definition.vertex),
+                      FragmentSource(defines + _definition.fragment)))
         build.reset();
     _builds.push_back({features, std::move(build)});
     return _builds.back().build.get();
@@ -287,8 +286,7 @@ bool Has(std::string_view name) { return render_internal::FindShader(name) != nu
 
 std::string_view FramePrelude() {
     static const std::string prelude = std::string(render_internal::kFrameBlock) +
-                                       render_internal::kVertexDeclarations +
-                                       render_internal::kFragmentDeclarations;
+                                       render_internal::kVertexDeclarations + render_internal::kFragmentDeclarations;
     return prelude;
 }
 

@@ -47,7 +47,8 @@ Mat4 SpriteRenderer::Model(const DrawContext* context) const {
         // Keep the node's position and scale, take the camera's rotation.
         const Mat4 cameraToWorld = glm::inverse(context->view);
         const Vec3 scale = node().LossyScale();
-        place = glm::translate(Mat4(1), node().Position()) * Mat4(glm::mat3(cameraToWorld)) * glm::scale(Mat4(1), scale);
+        place =
+            glm::translate(Mat4(1), node().Position()) * Mat4(glm::mat3(cameraToWorld)) * glm::scale(Mat4(1), scale);
     }
     const Vec3 offset((0.5f - pivot.x) * extent.x, (0.5f - pivot.y) * extent.y, 0);
     return glm::scale(glm::translate(place, offset), Vec3(extent, 1));
