@@ -349,19 +349,25 @@ TEST_F(RenderTest, EdgePassDarkensTheSilhouetteAndOutlineRingsIt) {
     EXPECT_TRUE(Near(At(edge - 2, row), ToRgb(kClear), 1)) << "a disabled outline is gone";
 }
 
-// With no camera the screen is the game's backdrop: indigo at the top, darker at the bottom.
+// With no camera the screen is the game's backdrop: indigo at the top, darker at the bottom. It fills the frame after
+// a resize too, though the off-screen surface keeps the size it was opened with.
 TEST_F(RenderTest, NoCameraShowsTheBackdropGradient) {
     int order = 0, first = 0, second = 0;
     Renderer::AddOverlay("first", [&] { first = ++order; });
     Renderer::AddOverlay("second", [&] { second = ++order; });
-    Frame();
-    EXPECT_TRUE(Near(At(_width / 2, 0), {0x4B, 0x3C, 0xC4}, 3));
-    EXPECT_TRUE(Near(At(_width / 2, _height - 1), {0x24, 0x1A, 0x6B}, 3));
-    const Rgb middle = Centre();
-    EXPECT_GT(middle.b, 0x6B);
-    EXPECT_LT(middle.b, 0xC4);
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 2);
+    for (glm::ivec2 size : {glm::ivec2(96, 160), glm::ivec2(80, 200)}) {
+        Display::Resize(size.x, size.y);
+        Frame();
+        ASSERT_EQ(_height, size.y);
+        EXPECT_TRUE(Near(At(_width / 2, 0), {0x4B, 0x3C, 0xC4}, 3)) << size.y;
+        EXPECT_TRUE(Near(At(_width - 1, 0), {0x4B, 0x3C, 0xC4}, 3)) << size.y;
+        EXPECT_TRUE(Near(At(_width / 2, _height - 1), {0x24, 0x1A, 0x6B}, 3)) << size.y;
+        const Rgb middle = Centre();
+        EXPECT_GT(middle.b, 0x6B);
+        EXPECT_LT(middle.b, 0xC4);
+    }
+    EXPECT_EQ(first, 3);  // two frames, the overlays in the order added
+    EXPECT_EQ(second, 4);
 }
 
 // Triangles face the way their normals point: every face of the primitives is seen from outside.

@@ -36,12 +36,14 @@ unsigned FrameTargets::MakeBuffer(unsigned format, int samples) {
     return id;
 }
 
-bool FrameTargets::Ensure(int width, int height, int samples) {
-    if (width == _width && height == _height && samples == _samples && _sceneFbo) return true;
+bool FrameTargets::Ensure(int width, int height, int samples, bool keepFrame) {
+    if (width == _width && height == _height && samples == _samples && keepFrame == _keepFrame && _sceneFbo)
+        return true;
     Release();
     _width = width;
     _height = height;
     _samples = samples;
+    _keepFrame = keepFrame;
 
     glGenFramebuffers(1, &_sceneFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, _sceneFbo);
@@ -59,7 +61,7 @@ bool FrameTargets::Ensure(int width, int height, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
     bool ok = Complete("scene");
 
-    if (samples > 0) {
+    if (samples > 0 || keepFrame) {
         glGenFramebuffers(1, &_resolveFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
         _resolveTexture = MakeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width, height);
@@ -87,6 +89,7 @@ void FrameTargets::Release() {
     _colorTexture = _resolveTexture = _normalTexture = 0;
     _width = _height = 0;
     _samples = -1;
+    _keepFrame = false;
 }
 
 void FrameTargets::BindScene(bool normals) {
@@ -106,15 +109,24 @@ void FrameTargets::ResolveNormals(glm::ivec4 rect) {
     glReadBuffer(GL_COLOR_ATTACHMENT0);
 }
 
-void FrameTargets::ResolveToScreen() {
+void FrameTargets::Resolve() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFbo);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
+    const auto copy = [&] {
+        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (_keepFrame) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
+        copy();
+        glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
+        return;
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (_resolveFbo && _directResolve) {
         while (glGetError() != GL_NO_ERROR) {
         }
-        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        copy();
         if (glGetError() == GL_NO_ERROR) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             return;
@@ -125,11 +137,11 @@ void FrameTargets::ResolveToScreen() {
         // A multisampled buffer resolves only into one of the same format, which the screen's need not be: then it
         // goes through a buffer of its own.
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
-        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        copy();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    copy();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -11,8 +11,9 @@ namespace render_internal {
 class FrameTargets {
 public:
     ~FrameTargets() { Release(); }
-    /// Makes (or remakes) the buffers for this size and sample count; false when GL cannot.
-    bool Ensure(int width, int height, int samples);
+    /// Makes (or remakes) the buffers for this size and sample count; false when GL cannot. With `keepFrame` the
+    /// finished frame stays in a buffer of its own (off-screen, where the surface may be smaller than the frame).
+    bool Ensure(int width, int height, int samples, bool keepFrame);
     void Release();
 
     /// Binds the scene buffer for drawing; `normals` also writes the surface buffer.
@@ -20,8 +21,10 @@ public:
     /// Copies the surface buffer of a rectangle into the texture the edge pass samples.
     void ResolveNormals(glm::ivec4 rect);
     unsigned NormalTexture() const { return _normalTexture; }
-    /// Puts the finished picture into the default frame buffer.
-    void ResolveToScreen();
+    /// Puts the 3D picture where the frame is finished (see FrameBuffer).
+    void Resolve();
+    /// Where the overlays draw and the frame is read from: the kept frame's buffer, or the default one (0).
+    unsigned FrameBuffer() const { return _keepFrame ? _resolveFbo : 0; }
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -33,6 +36,7 @@ private:
     unsigned _normalFbo = 0, _normalTexture = 0;
     int _width = 0, _height = 0, _samples = -1;
     bool _directResolve = true;
+    bool _keepFrame = false;
 };
 
 }  // namespace render_internal

@@ -284,9 +284,9 @@ void DrawCamera(Camera& camera) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void DrawOverlays(int width, int height) {
+void DrawOverlays(unsigned framebuffer, int width, int height) {
     for (auto& overlay : S().overlays) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -324,6 +324,7 @@ void Renderer::Uninstall() {
     if (!s.installed) return;
     s.targets.reset();
     s.shadows.reset();
+    Display::SetFrameSource(0);
     if (s.frameUbo) glDeleteBuffers(1, &s.frameUbo);
     s.frameUbo = 0;
     s.installed = false;
@@ -344,8 +345,10 @@ void Renderer::Render() {
     s.cameras = Cameras();
     std::stable_sort(s.cameras.begin(), s.cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     const int samples = s.options.msaa ? std::max(s.options.msaaSamples, 1) : 0;
-    if (s.cameras.empty() || !s.targets->Ensure(width, height, samples)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool ready = s.targets->Ensure(width, height, samples, Display::IsHeadless());
+    Display::SetFrameSource(ready ? s.targets->FrameBuffer() : 0);
+    if (s.cameras.empty() || !ready) {
+        glBindFramebuffer(GL_FRAMEBUFFER, ready ? s.targets->FrameBuffer() : 0);
         glViewport(0, 0, width, height);
         DrawBackdrop(s.options.backdropTop, s.options.backdropBottom);
     } else {
@@ -360,9 +363,9 @@ void Renderer::Render() {
         InvalidateState();
         BindTexture(kShadowUnit, s.shadows->Texture());
         for (Camera* camera : s.cameras) DrawCamera(*camera);
-        s.targets->ResolveToScreen();
+        s.targets->Resolve();
     }
-    DrawOverlays(width, height);
+    DrawOverlays(ready ? s.targets->FrameBuffer() : 0, width, height);
     glFinish();
     s.stats.drawCalls = FrameCounters().drawCalls;
     s.stats.triangles = FrameCounters().triangles;

@@ -10,9 +10,9 @@
 /// Draws the frame: every enabled camera in order of depth with the renderables it sees, then the screen overlays.
 ///
 /// One frame: the shadow map of the light, then for each camera its opaque things front to back, its edge pass, the
-/// outlines, its transparent things back to front; then anti-aliasing is resolved into the default frame buffer, the
-/// overlays draw over it, and the picture is ready for Display::Present or Display::SaveScreenshot. With no camera the
-/// screen shows the backdrop gradient.
+/// outlines, its transparent things back to front; then anti-aliasing is resolved into the frame's buffer, the
+/// overlays draw over it, and the picture is ready for Display::Present or Display::SaveScreenshot (off-screen it stays
+/// in the renderer's own buffer, which Display reads). With no camera the screen shows the backdrop gradient.
 class Renderer {
 public:
     struct Options {
@@ -44,12 +44,13 @@ public:
     static void Uninstall();
     static Options& Settings();
 
-    /// Draws one frame into the default frame buffer.
+    /// Draws one frame.
     static void Render();
 
     /// Adds a screen-space pass that runs after the 3D picture is on screen, in the order added; the UI draws its
-    /// canvases here. It is called with the default frame buffer bound, the viewport on the whole drawable, depth
-    /// test, culling and scissor off, and alpha blending on. A name used again replaces the pass.
+    /// canvases here. It is called with the frame's buffer bound (the default one in a window, the renderer's own
+    /// off-screen: draw into whatever is bound), the viewport on the whole drawable, depth test, culling and scissor
+    /// off, and alpha blending on. A name used again replaces the pass.
     static void AddOverlay(std::string name, std::function<void()> draw);
     static void RemoveOverlay(std::string_view name);
 
