@@ -302,7 +302,7 @@ TEST_F(RenderTest, BlendShapeWeightsMoveVerticesAndExtrapolatePastTheTarget) {
         const Mesh* shaped = rope.DrawnMesh();
         for (int i = 0; i < mesh->VertexCount(); ++i)
             EXPECT_NEAR(shaped->Positions()[size_t(i)].y, mesh->Positions()[size_t(i)].y + weight / 100, 1e-5);
-        EXPECT_NEAR(rope.WorldBoundsOrEmpty().center.y, weight / 100, 1e-5);
+        EXPECT_NEAR(rope.WorldBounds().center.y, weight / 100, 1e-5);
     }
     EXPECT_FLOAT_EQ(rope.GetBlendShapeWeight(0), 110);
     // The shared mesh keeps its base shape for other renderers.

@@ -92,7 +92,7 @@ bool MeshRenderer::WorldBounds(Bounds& bounds) const {
     return true;
 }
 
-Bounds MeshRenderer::WorldBoundsOrEmpty() const {
+Bounds MeshRenderer::WorldBounds() const {
     Bounds b{node().Position(), Vec3(0)};
     WorldBounds(b);
     return b;

@@ -45,7 +45,7 @@ public:
     /// The mesh drawn: the MeshFilter's (a BlendShapeRenderer's own, shaped by its weights).
     virtual const Mesh* DrawnMesh() const;
     /// The box the mesh fills in world space (empty, at the node, when there is no mesh).
-    Bounds WorldBoundsOrEmpty() const;
+    Bounds WorldBounds() const;
 
     void Draw(const DrawContext& context) override;
     int RenderQueue() const override;
