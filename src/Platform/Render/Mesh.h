@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Platform/Core/Math.h"
-#include "Platform/Render/Bounds.h"
+#include "Platform/Core/Bounds.h"
 
 /// Triangles with their vertex data, on the CPU and (from the first draw on) on the GPU.
 ///

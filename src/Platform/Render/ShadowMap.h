@@ -3,7 +3,7 @@
 // The depth picture of the shadow casters seen from the light. Renderer-internal.
 
 #include "Platform/Core/Math.h"
-#include "Platform/Render/Bounds.h"
+#include "Platform/Core/Bounds.h"
 
 namespace render_internal {
 
