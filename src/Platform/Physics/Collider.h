@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "Platform/Core/Math.h"
 #include "Platform/Core/Bounds.h"
+#include "Platform/Core/Math.h"
 #include "Platform/Physics/PhysicsMaterial.h"
 #include "Platform/Scene/Component.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Core/Math.h"
 #include "Platform/Core/Bounds.h"
+#include "Platform/Core/Math.h"
 
 /// Triangles with their vertex data, on the CPU and (from the first draw on) on the GPU.
 ///

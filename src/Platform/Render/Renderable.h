@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Core/Math.h"
 #include "Platform/Core/Bounds.h"
+#include "Platform/Core/Math.h"
 #include "Platform/Scene/Component.h"
 
 class Camera;

@@ -2,8 +2,8 @@
 
 // The depth picture of the shadow casters seen from the light. Renderer-internal.
 
-#include "Platform/Core/Math.h"
 #include "Platform/Core/Bounds.h"
+#include "Platform/Core/Math.h"
 
 namespace render_internal {
 
