@@ -34,9 +34,9 @@ build() {
     root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     cd "$root"
     if [ ! -f build/build.ninja ]; then
-        cmake --preset release >/dev/null
+        cmake --preset release ${TINTGATE_CONFIGURE_FLAGS:-} >/dev/null
     fi
-    cmake --build build -- -j"$(nproc)" ${TINTGATE_BUILD_FLAGS:-}
+    cmake --build build -- -j"$(nproc)"
 }
 
 install_missing
