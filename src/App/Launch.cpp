@@ -19,6 +19,8 @@
 #include "Platform/Services/Haptics.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Tween/Tween.h"
+#include "Platform/UI/InputBridge.h"
+#include "Platform/UI/UI.h"
 
 #ifndef TINTGATE_VERSION
 #define TINTGATE_VERSION "0"
@@ -44,6 +46,8 @@ void InstallModules(const LaunchOptions& options) {
     Device::SetScreen(Display::PixelWidth(), Display::PixelHeight(), Display::PixelDensity());
     Device::AllowOpeningUrls(!options.headless);
     Input::Install();
+    UI::Install();
+    ConnectInputToInterface();
     Audio::Install();
     if (!options.headless) Audio::OpenDevice();  // no sound device means silence, never a failure
     Haptics::Install();

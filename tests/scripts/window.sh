@@ -4,16 +4,20 @@ set -euo pipefail
 tintgate="$1"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
+# The test runner asks for off-screen drawing; this test wants the real window driver.
+unset SDL_VIDEODRIVER
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$0" --data "$1" --size 450x800 2>"$1/log" &
     pid=$!
+    fail() { kill -KILL "$pid" 2>/dev/null || true; cat "$1/log" 2>/dev/null; echo "$2"; exit 1; }
     sleep 3
-    if ! kill -0 "$pid" 2>/dev/null; then cat "$1/log"; echo "the game stopped by itself"; exit 1; fi
-    # The window is on the screen with our title.
-    command -v xwininfo >/dev/null && { xwininfo -root -tree | grep -q "\"Tintgate\"" || { echo "no window titled Tintgate"; exit 1; }; }
+    kill -0 "$pid" 2>/dev/null || fail "$1" "the game stopped by itself"
+    if command -v xwininfo >/dev/null; then
+        xwininfo -root -tree | grep -q "\"Tintgate\"" || fail "$1" "no window titled Tintgate"
+    fi
     kill -TERM "$pid"
-    wait "$pid"
-    grep -q "Display: OpenGL ES" "$1/log" || { cat "$1/log"; echo "no GL context"; exit 1; }
+    wait "$pid" || fail "$1" "the game did not close cleanly"
+    grep -q "Display: OpenGL ES" "$1/log" || fail "$1" "no GL context"
 ' "$tintgate" "$data"
 echo "window test passed"

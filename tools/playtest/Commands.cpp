@@ -15,6 +15,10 @@
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tween.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/UI.h"
 
 namespace {
 bool drawEveryFrame = false;
@@ -56,6 +60,74 @@ void CommandMove(const std::vector<std::string>& args, nlohmann::json&) {
 
 void CommandUp(const std::vector<std::string>& args, nlohmann::json&) {
     Touch(InputEvent::Up(args.empty() ? 0 : int(NumberArg(args, 0, "finger"))));
+}
+
+// Interface ---------------------------------------------------------------------------------------------------------
+
+std::string PathOf(const Node& node) {
+    std::string path = node.Name();
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) path = parent->Name() + "/" + path;
+    return path;
+}
+
+template <class Element>
+std::string NameOf(const Element& element) {
+    return element.refName.empty() ? PathOf(element.node()) : element.refName;
+}
+
+nlohmann::json RectJson(const Rect& rect) {
+    return {std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)};
+}
+
+std::optional<UI::ButtonInfo> FindButton(const std::string& name) {
+    UI::RebuildLayout();
+    for (const auto& info : UI::VisibleButtons())
+        if (NameOf(*info.button) == name) return info;
+    return std::nullopt;
+}
+
+void CommandTap(const std::vector<std::string>& args, nlohmann::json& reply) {
+    if (args.empty()) throw CommandError("tap needs a button's name");
+    auto button = FindButton(args[0]);
+    if (!button) throw CommandError(fmt::format("no visible button \"{}\"", args[0]));
+    if (!button->tappable) throw CommandError(fmt::format("\"{}\" is not tappable", args[0]));
+    const Vec2 centre{button->rect.x + button->rect.width / 2, button->rect.y + button->rect.height / 2};
+    Touch(InputEvent::Down(centre.x, centre.y));
+    Touch(InputEvent::UpAt(centre.x, centre.y));
+    reply["at"] = {std::lround(centre.x), std::lround(centre.y)};
+}
+
+void CommandUntil(const std::vector<std::string>& args, nlohmann::json& reply) {
+    if (args.empty()) throw CommandError("until needs a button's name");
+    const double limit = args.size() > 1 ? NumberArg(args, 1, "seconds") : 30.0;
+    for (double waited = 0; waited <= limit + 1e-9; waited += kStep) {
+        if (auto button = FindButton(args[0]); button && button->tappable) {
+            reply["seconds"] = waited;
+            return;
+        }
+        StepFrame();
+    }
+    throw CommandError(fmt::format("\"{}\" did not become tappable in {} s", args[0], limit));
+}
+
+void CommandUi(const std::vector<std::string>&, nlohmann::json& reply) {
+    UI::RebuildLayout();
+    nlohmann::json buttons = nlohmann::json::array(), texts = nlohmann::json::array();
+    for (const auto& info : UI::VisibleButtons())
+        buttons.push_back({{"name", NameOf(*info.button)}, {"rect", RectJson(info.rect)}, {"tappable", info.tappable}});
+    for (const auto& info : UI::VisibleTexts())
+        texts.push_back({{"name", NameOf(*info.text)}, {"text", info.value}, {"rect", RectJson(info.rect)}});
+    reply["buttons"] = std::move(buttons);
+    reply["texts"] = std::move(texts);
+}
+
+void CommandType(const std::vector<std::string>& args, nlohmann::json&) {
+    if (!EventSystem::Focused()) throw CommandError("no field has the focus");
+    std::string text;
+    for (const auto& word : args) text += (text.empty() ? "" : " ") + word;
+    Input::Feed(InputEvent::Typed(text));
+    EventSystem::TypeText(text);
+    StepFrame();
 }
 
 void CommandClock(const std::vector<std::string>& args, nlohmann::json& reply) {
@@ -126,8 +198,9 @@ void StepFor(double seconds) {
 
 std::map<std::string, CommandHandler> MakeCommands() {
     return {
-        {"wait", CommandWait},     {"down", CommandDown},   {"move", CommandMove},
-        {"up", CommandUp},         {"clock", CommandClock}, {"pause", CommandPause},
-        {"resume", CommandResume}, {"shot", CommandShot},   {"stats", CommandStats},
+        {"wait", CommandWait},   {"down", CommandDown},   {"move", CommandMove},     {"up", CommandUp},
+        {"clock", CommandClock}, {"pause", CommandPause}, {"resume", CommandResume}, {"shot", CommandShot},
+        {"stats", CommandStats}, {"tap", CommandTap},     {"until", CommandUntil},   {"ui", CommandUi},
+        {"type", CommandType},
     };
 }
