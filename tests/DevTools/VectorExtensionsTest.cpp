@@ -15,7 +15,7 @@ TEST(VectorExtensionsTest, AnglesWrapNormaliseAndClamp) {
         float angle, min, max, expected;
     };
     for (const Clamp c : {Clamp{725, -90, 90, 5}, Clamp{-725, -90, 90, -5}, Clamp{360, -400, 400, 360},
-                          Clamp{200, -90, 90, 90}, Clamp{10, 50, 20, 50}})
+                          Clamp{200, -90, 90, 90}, Clamp{30, 50, 20, 50}})
         EXPECT_EQ(ClampAngle(c.angle, c.min, c.max), c.expected) << c.angle;
 
     EXPECT_EQ(NormalizeAngle({270, -200, 10}), Vec3(-90, 160, 10));

@@ -2,15 +2,15 @@
 
 #include <any>
 
-#include "DevTools/Events/WiredEvent.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/UI/UIEvent.h"
 
 namespace Kestrun::Events {
 
 class GameEvent;
 
-/// What a listener does when its game event is raised: handlers take the raising component and the data.
-using CustomGameEvent = WiredEvent<Component*, const std::any&>;
+/// What a listener does when its game event is raised: the actions take the raising component and the data.
+using CustomGameEvent = UIEvent<Component*, const std::any&>;
 
 /// Hears a game event while enabled and passes each raise on to its response.
 class GameEventListener : public Component {

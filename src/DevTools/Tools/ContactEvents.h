@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "DevTools/Events/WiredEvent.h"
 #include "Platform/Core/Handle.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/UI/UIEvent.h"
 
 class Collider;
 
@@ -17,9 +17,9 @@ namespace Kestrun::Tools {
 class ContactEventBase : public Component {
 public:
     std::string tagToCompare = "Player";
-    Events::WiredEvent<> eventEnter;
-    Events::WiredEvent<> eventExit;
-    Events::WiredEvent<> eventStay;
+    UIEvent<> eventEnter;
+    UIEvent<> eventExit;
+    UIEvent<> eventStay;
 
 protected:
     void Enter(Collider& other);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "DevTools/Events/WiredEvent.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/UI/UIEvent.h"
 
 namespace Kestrun::Tools {
 
@@ -16,7 +16,7 @@ public:
     struct vEventWithDelayObject {
         std::string name = "EventName";
         float delay = 0;  // seconds of game time
-        Events::WiredEvent<> onDoEvent;
+        UIEvent<> onDoEvent;
     };
 
     bool triggerOnStart = false;

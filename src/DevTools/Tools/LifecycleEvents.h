@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DevTools/Events/WiredEvent.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/UI/UIEvent.h"
 
 namespace Kestrun::Tools {
 
@@ -17,7 +17,7 @@ protected:
 /// Runs its wired actions each time it is enabled.
 class OnEnableEvent : public Component {
 public:
-    Events::WiredEvent<> eventEnable;
+    UIEvent<> eventEnable;
 
 protected:
     void OnEnable() override { eventEnable.Invoke(); }
@@ -26,7 +26,7 @@ protected:
 /// Runs its wired actions each time it is disabled.
 class OnDisableEvent : public Component {
 public:
-    Events::WiredEvent<> eventDisable;
+    UIEvent<> eventDisable;
 
 protected:
     void OnDisable() override { eventDisable.Invoke(); }

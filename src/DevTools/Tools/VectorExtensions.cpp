@@ -1,5 +1,6 @@
 #include "DevTools/Tools/VectorExtensions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kestrun::Tools::VectorExtensions {
@@ -62,9 +63,7 @@ Vec3 AngleFormOtherDirection(Vec3 a, Vec3 b, Vec3 up) {
 
 float ClampAngle(float angle, float min, float max) {
     while (angle < -360 || angle > 360) angle += angle < -360 ? 360 : -360;
-    // Min first, so that an empty range gives its lower end.
-    if (angle < min) return min;
-    return angle > max ? max : angle;
+    return std::max(min, std::min(angle, max));  // an empty range gives its lower end
 }
 
 std::string ToStringColor(bool value) { return value ? "<color=green>YES</color>" : "<color=red>NO</color>"; }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Platform/Core/Math.h"
+
+class UIRect;
+
+namespace Kestrun::Tools::CanvasExtensions {
+
+/// Keeps a point, in a container's own space with its origin at the centre, far enough inside the container for an
+/// element of half-size `size` to stay whole: x within [size.x − w/2, w/2 − size.x] and y likewise, w and h being the
+/// container's width and height. Where the range is empty, its lower end wins.
+Vec2 ClampInsideRectagle(Vec2 position, Vec2 containerSize, Vec2 size);
+Vec2 ClampInsideRectagle(Vec2 position, const UIRect& container, Vec2 size);
+
+}  // namespace Kestrun::Tools::CanvasExtensions
