@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "Platform/Core/Math.h"
+#include "Scripts/Data/GameEnum.h"
 
 /// Names shared by every part of the game. These ones are stored keys (the save file's and the engine preferences'),
 /// so each is kept exactly as the players' files already hold it, misspellings included.
@@ -91,4 +95,111 @@ struct GameConstants {
     static constexpr std::string_view LOCAL_TAICHI_EVENT_VALUE = "TaichiEventValue";
     /// Present once the local keys have been written, holding "local_assigned_group".
     static constexpr std::string_view LOCAL_ASSIGNDEFAULTGROUPKEY = "AssignLocalDefault";
+
+    // Scenes, routes and object names ---------------------------------------------------------------------------------
+    /// The menu scene and the level scene that loads on top of it.
+    static constexpr std::string_view MENU_SCENE = "Gameplay";
+    static constexpr std::string_view GAME_SCENE = "Game";
+    static constexpr std::string_view LOBBY_DETAIL_ROUTE = "Lobby Detail";
+    static constexpr std::string_view START_GAME = "Start Game";
+    static constexpr std::string_view DESTROY_OBJECT_PART_FX = "Destroy Object Part Fx";
+    static constexpr std::string_view TAG_SOUND = "Tag Sound";
+    static constexpr std::string_view ANIMATION_STATE = "AnimationState";
+
+    // Connectivity texts
+    static constexpr std::string_view CONNECTED = "Connected!";
+    static constexpr std::string_view DISCONNECTED = "Disconnected!";
+
+    // Colours (r, g, b, a) ------------------------------------------------------------------------------------------
+    static constexpr Vec4 Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1.f}; }
+    static inline const Vec4 PRIMARY_BACKGROUND = Rgb(30, 60, 50);
+    static inline const Vec4 PRIMARY_TEXT = Rgb(130, 255, 130);
+    static inline const Vec4 ERROR_BACKGROUND = Rgb(90, 40, 40);
+    static inline const Vec4 ERROR_TEXT = Rgb(255, 140, 140);
+    /// The colours of the factions (FactionUtility maps them).
+    static inline const Vec4 WENDREL_RED = Rgb(0xF3, 0x34, 0x40);
+    static inline const Vec4 WENDREL_GREEN = Rgb(0x4B, 0xE1, 0x5D);
+    static inline const Vec4 WENDREL_ORANGE = Rgb(0xF5, 0x7B, 0x33);
+    static inline const Vec4 WENDREL_PURPLE = Rgb(0xA8, 0x5A, 0xFF);
+    static inline const Vec4 WENDREL_BLUE = Rgb(0x3B, 0x4E, 0xFC);
+    static inline const Vec4 WENDREL_YELLLOW = Rgb(0xF8, 0xB8, 0x25);
+    static inline const Vec4 WENDREL_PINK = Rgb(0xF5, 0x59, 0xFF);
+    static inline const Vec4 WENDREL_WHITE = Rgb(0xDF, 0xD9, 0xD8);
+    static inline const Vec4 WENDREL_CYAN = Rgb(0x41, 0xB7, 0xE7);
+    static inline const Vec4 WENDREL_DARK_GREEN = Rgb(0x23, 0x60, 0x05);
+    static inline const Vec4 WENDREL_DISABLED = Rgb(0x46, 0x46, 0x46);
+    static inline const Vec4 WENDREL_TURQUOISE = Rgb(0x00, 0xFF, 0xFF);
+    /// Bright colours with channels above 1, for the glow of some factions.
+    static inline const Vec4 WENDREL_HDR_GREEN{1.06f, 1.54f, 0.12f, 1.f};
+    static inline const Vec4 WENDREL_HDR_CYAN{0.273333f, 1.346667f, 1.086667f, 1.f};
+    static inline const Vec4 WENDREL_HDR_YELLLOW{1.736471f, 1.44f, 0.374118f, 1.f};
+    static inline const Vec4 WENDREL_HDR_BROWN{417 / 255.f, 246 / 255.f, 132 / 255.f, 1.f};
+
+    // Screw-puzzle pool keys and sound pool keys ---------------------------------------------------------------------
+    static constexpr std::string_view SCREW_BOX = "Screw Box";
+    static constexpr std::string_view SCREW_PORT_SLOT = "Screw Port Slot";
+    static constexpr std::string_view FAKE_SCREW = "Fake Screw";
+    static constexpr std::string_view HAMMER = "Hammer";
+    static constexpr std::string_view VACUMN = "Vacumn";
+    static constexpr std::string_view LOOSEN_SCREW_SOUND = "Loosen Screw Sound";
+    static constexpr std::string_view TIGHTEN_SCREW_SOUND = "Tighten Screw Sound";
+    static constexpr std::string_view LOOSEN_SCREW_FAIL_SOUND = "Loosen Screw Fail Sound";
+    static constexpr std::string_view SCREW_BOX_DONE_SOUND = "Screw Box Done Sound";
+    static constexpr std::string_view BREAK_OBJECT_SOUND = "Break Object Sound";
+    static constexpr std::string_view WIN_SOUND = "Win Sound";
+    static constexpr std::string_view LOSE_SOUND = "Lose Sound";
+    static constexpr std::string_view CLICK_SOUND = "Click Sound";
+    static constexpr std::string_view CLOSE_POPUP_SOUND = "Close Popup Sound";
+    static constexpr std::string_view UNLOCK_ADS_SCREW_BOX_SOUND = "Unlock Ads Screw Box Sound";
+    static constexpr std::string_view CLEAR_SCREW_PORTS_SOUND = "Clear Screw Ports Sound";
+    static constexpr std::string_view TASK_ITEM_UI = "Task Item UI";
+
+    // Languages -----------------------------------------------------------------------------------------------------
+    /// The language of a player who has chosen none.
+    static constexpr std::string_view DEFAULT_LANGUAGE = "English";
+    /// The languages the settings offer, in the order of their lists.
+    static constexpr std::array<std::string_view, 5> AvailableLanguages{"English", "French", "German", "Italian",
+                                                                        "Japanese"};
+
+    // Translation keys and parameters
+    static constexpr std::string_view TASK_DESCRIPTION_PARAMETER = "task_requirement_value";
+    static constexpr std::string_view UNSCREW_TASK_TRANSLATION_NAME = "Unscrew Task Description";
+    static constexpr std::string_view COMPLETE_LEVEL_TRANSLATION_NAME = "Complete Level Task Description";
+    static constexpr std::string_view LEVEL_COMPLETED = "Level Completed";
+    /// The level-number parameter of translated level texts.
+    static constexpr std::string_view LEVEL_PARAMETER = "level";
+
+    // Screw-puzzle values -------------------------------------------------------------------------------------------
+    static constexpr int NUMBER_SLOT_PER_SCREW_BOX = 3;
+    static constexpr int DEFAULT_INITIAL_NUMBER_SCREW_BOXES = 2;
+    static constexpr int DEFAULT_NUMBER_SCREW_PORT = 5;
+    static constexpr std::array<GameEnum::GameFaction, 8> SCREW_FACTION{
+        GameEnum::GameFaction::Red,    GameEnum::GameFaction::Green, GameEnum::GameFaction::Orange,
+        GameEnum::GameFaction::Purple, GameEnum::GameFaction::Blue,  GameEnum::GameFaction::Yellow,
+        GameEnum::GameFaction::Cyan,   GameEnum::GameFaction::Pink};
+    static constexpr int ADD_HOLE_BOOSTER_INDEX = 0;
+    static constexpr int BREAK_OBJECT_BOOSTER_INDEX = 1;
+    static constexpr int CLEAR_HOLES_BOOSTER_INDEX = 2;
+    static constexpr int UNLOCK_SCREW_BOX_BOOSTER_INDEX = 3;
+
+    // Notification texts --------------------------------------------------------------------------------------------
+    static constexpr std::string_view TIPS = "Tips";
+    static constexpr std::string_view NO_SCREW_TO_BE_CLEARED = "No screw to be cleared";
+    static constexpr std::string_view SCREW = "Screw";
+    static constexpr std::string_view SCREWS = "Screws";
+    static constexpr std::string_view WARNING = "Warning";
+    static constexpr std::string_view TOO_FAST_ACTION = "Too fast action";
+    static constexpr std::string_view BOOSTER_IN_USE = "The booster is already in use";
+    static constexpr std::string_view NO_INTERNET = "No internet";
+    static constexpr std::string_view PLEASE_CHECK_YOUR_INTERNET_CONNECTION = "Please check your internet connection";
+
+    // Numbers -------------------------------------------------------------------------------------------------------
+    static constexpr int TYPICAL_FRAME_MILISECOND = 13;
+    static constexpr float DEFAULT_CAMERA_FIELD_OF_VIEW = 70.0f;
+    static constexpr float TINY_FLOAT_VALUE = 0.001f;
+    /// The lives of a new player.
+    static constexpr int DEFAULT_LIVES = 5;
+
+    /// The shader property that shifts a jumping gate sideways.
+    static constexpr std::string_view ADDITION_POSITION_X = "_AdditionPositionX";
 };

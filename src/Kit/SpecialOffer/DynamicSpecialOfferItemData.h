@@ -2,13 +2,9 @@
 
 #include <string>
 
-class Sprite;
+#include "Kit/Market/SpecialOfferItemData.h"
 
-/// What a special offer grants besides its items: whether it removes adverts, and for how long it runs.
-struct SpecialOfferItemData {
-    bool RemoveAds = false;
-    float Time = 0;
-};
+class Sprite;
 
 /// A special offer made up at run time, with the art and title it is shown with.
 struct DynamicSpecialOfferItemData : SpecialOfferItemData {

@@ -1,0 +1,5 @@
+#include "Kit/Sounds/PlaySfx.h"
+
+#include "Kit/Sounds/SoundsController.h"
+
+void PlaySfx::PlaySound() { SoundsController::PlaySound(soundType); }

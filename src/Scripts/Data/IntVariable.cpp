@@ -1,0 +1,9 @@
+#include "Scripts/Data/IntVariable.h"
+
+#include "Scripts/Data/SavedValues.h"
+
+void IntVariable::Load() { value = SavedValues::Load(saveKey, kUnsavedValue); }
+
+void IntVariable::Save() const { SavedValues::Save(saveKey, value); }
+
+void IntVariable::Save(const std::string& key) const { SavedValues::Save(key, value); }
