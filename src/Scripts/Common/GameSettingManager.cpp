@@ -4,6 +4,8 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Data/GameSetting.h"
+#include "Scripts/Data/SharedAssets.h"
 
 void GameSettingManager::OnCreate() {
     EventManager::OnEnableBackgroundMusicEvent += {this, &GameSettingManager::EnableBackgroundMusic};
@@ -22,8 +24,9 @@ void GameSettingManager::OnDestroy() {
 }
 
 void GameSettingManager::ApplySavedSwitches() {
-    if (isTurnOnBackgroundMusic) EnableBackgroundMusic(isTurnOnBackgroundMusic());
-    if (isTurnOnSound) EnableGameSound(isTurnOnSound());
+    const GameSetting& settings = gameSetting ? *gameSetting : SharedAssets::GameSettings();
+    EnableBackgroundMusic(settings.IsTurnOnBackgroundMusic());
+    EnableGameSound(settings.IsTurnOnSound());
 }
 
 void GameSettingManager::EnableBackgroundMusic(bool isEnable) { EventManager::DoFireOnEnableBackgroundMusic(isEnable); }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "Platform/Scene/Component.h"
+
+class GameSetting;
 
 /// Relays the settings' music and sound switches to the sound service: at start from the saved settings, and
 /// afterwards each time a view flips one. Lives from its scene to the end of the run.
@@ -11,9 +11,8 @@ public:
     /// How long after its first frame the saved switches are applied, in real time, so a paused game hears it too.
     static constexpr float kApplyDelaySeconds = 0.1f;
 
-    /// The settings record's music and sound switches.
-    std::function<bool()> isTurnOnBackgroundMusic;
-    std::function<bool()> isTurnOnSound;
+    /// The settings whose switches it applies at start; the game's own unless a builder sets others.
+    GameSetting* gameSetting = nullptr;
 
     /// Switches the background music on or off.
     void EnableBackgroundMusic(bool isEnable);

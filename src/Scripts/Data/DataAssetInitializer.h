@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-
 #include "Kit/ObserverSystem/Event.h"
 #include "Platform/Scene/Component.h"
-#include "Scripts/Utility/FinishedTask.h"
 
+class GameSetting;
+class IntVariable;
 class UserResourcesObserver;
+class Vector2Variable;
 
 /// Loads the shared records when the menu scene starts: the current level, the player's resources and the game
 /// settings, then tells the views that the settings are in and that the cached canvas size may be taken.
@@ -17,11 +17,11 @@ public:
     /// The cached canvas size may be copied into the canvas-size variable.
     static inline Event<> getCachedCanvasSizeEvent;
 
-    /// Loads the current-level variable from the save file.
-    std::function<void()> loadCurrentLevel;
-    /// Loads the game settings record; a faulted task means it did not load.
-    std::function<FinishedTask<>()> loadGameSetting;
-    /// The holder of the player's resources; the game's one holder unless a builder sets another.
+    // The shared assets it loads; the game's own unless a builder sets others.
+    IntVariable* currentLevel = nullptr;
+    /// Kept with the scene for the views; nothing here reads it.
+    Vector2Variable* canvasSize = nullptr;
+    GameSetting* gameSetting = nullptr;
     UserResourcesObserver* userResourcesObserver = nullptr;
 
 protected:

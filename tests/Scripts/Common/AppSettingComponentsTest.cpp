@@ -9,6 +9,7 @@
 #include "Scripts/Common/GameSettingManager.h"
 #include "Scripts/Common/SingletonManager.h"
 #include "Scripts/Common/WorldGridManager.h"
+#include "Scripts/Data/GameSetting.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ TEST_F(AppSettingComponentsTest, TheSettingsRelayAppliesTheSavedSwitchesAndPasse
     EventManager::OnEnableBackgroundMusic += {"test", [&](bool on) { heard.push_back(on ? "music on" : "music off"); }};
     EventManager::OnEnableGameSound += {"test", [&](bool on) { heard.push_back(on ? "sound on" : "sound off"); }};
 
+    GameSetting settings;
+    settings.SetIsTurnOnBackgroundMusic(false);
     Node& node = SceneManager::CreateNode("settings");
-    auto& relay = node.Add<GameSettingManager>();
-    relay.isTurnOnBackgroundMusic = [] { return false; };
-    relay.isTurnOnSound = [] { return true; };
+    node.Add<GameSettingManager>().gameSetting = &settings;
     Time::SetScale(0);  // a paused game hears it too: the delay runs in real time
     Frames(5);
     EXPECT_TRUE(heard.empty());

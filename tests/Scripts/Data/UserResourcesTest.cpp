@@ -7,6 +7,8 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/TempFolder.h"
 #include "Scripts/Data/DataAssetInitializer.h"
+#include "Scripts/Data/GameSetting.h"
+#include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/UserResourcesManager.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/Utility/DataUtility.h"
@@ -219,29 +221,29 @@ TEST_F(ResourceComponentsTest, CollectedCoinsAreBankedAndTheNewBalanceAnnounced)
     EXPECT_EQ(announced.size(), 2u);
 }
 
-TEST_F(ResourceComponentsTest, TheInitializerLoadsInOrderAndAnnouncesTheSettingsFirst) {
+TEST_F(ResourceComponentsTest, TheInitializerLoadsLevelResourcesAndSettingsThenAnnouncesTheSettingsFirst) {
     WriteRecord(R"({"CoinQuantity": 8, "BoosterQuantities": [1], "Lives": 5})");
-    for (const bool settingsLoad : {true, false}) {
-        std::vector<std::string> journal;
-        DataAssetInitializer::gameSettingLoadedEvent += {"test", [&] { journal.push_back("settings"); }};
-        DataAssetInitializer::getCachedCanvasSizeEvent += {"test", [&] { journal.push_back("canvas"); }};
-        SceneManager::Instantiate([&](Node& root) {
-            auto& initializer = root.Add<DataAssetInitializer>();
-            initializer.userResourcesObserver = &observer;
-            initializer.loadCurrentLevel = [&] { journal.push_back("level"); };
-            initializer.loadGameSetting = [&] {
-                journal.push_back("coins " + std::to_string(int(observer.UserResources().CoinQuantity)));
-                return settingsLoad ? FinishedTask<>::Succeeded() : FinishedTask<>::Faulted("no settings");
-            };
-        });
-        const std::vector<std::string> expected =
-            settingsLoad ? std::vector<std::string>{"level", "coins 8", "settings", "canvas"}
-                         : std::vector<std::string>{"level", "coins 8", "canvas"};
-        EXPECT_EQ(journal, expected);
-        EXPECT_EQ(Saved().BoosterQuantities, (Counts{1, 2, 2, 2, 2, 2}));
-        DataAssetInitializer::gameSettingLoadedEvent -= HandlerKey("test");
-        DataAssetInitializer::getCachedCanvasSizeEvent -= HandlerKey("test");
-    }
+    DataUtility::Save(GameConstants::CURRENT_LEVEL, 12);
+    GameSetting saved;
+    saved.SetIsTurnOnSound(false);
+
+    IntVariable currentLevel;
+    currentLevel.saveKey = GameConstants::CURRENT_LEVEL;
+    GameSetting settings;
+    std::vector<std::string> journal;
+    DataAssetInitializer::gameSettingLoadedEvent +=
+        {"test", [&] { journal.push_back(settings.IsTurnOnSound() ? "settings, sound on" : "settings, sound off"); }};
+    DataAssetInitializer::getCachedCanvasSizeEvent += {"test", [&] { journal.push_back("canvas"); }};
+    SceneManager::Instantiate([&](Node& root) {
+        auto& initializer = root.Add<DataAssetInitializer>();
+        initializer.currentLevel = &currentLevel;
+        initializer.gameSetting = &settings;
+        initializer.userResourcesObserver = &observer;
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{"settings, sound off", "canvas"}));
+    EXPECT_EQ(currentLevel.Value(), 12);
+    EXPECT_EQ(observer.UserResources().CoinQuantity, 8);
+    EXPECT_EQ(Saved().BoosterQuantities, (Counts{1, 2, 2, 2, 2, 2}));
 }
 
 }  // namespace
