@@ -13,6 +13,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Display.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Device.h"
@@ -45,8 +46,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 void InstallModules(const LaunchOptions& options) {
     Device::SetScreen(Display::PixelWidth(), Display::PixelHeight(), Display::PixelDensity());
     Device::AllowOpeningUrls(!options.headless);
+    Renderer::Install();
     Input::Install();
     UI::Install();
+    Renderer::AddOverlay("interface", UI::Draw);
     ConnectInputToInterface();
     Audio::Install();
     if (!options.headless) Audio::OpenDevice();  // no sound device means silence, never a failure
@@ -150,10 +153,11 @@ bool Boot(const char* argv0, const LaunchOptions& options, std::string& error) {
     return true;
 }
 
-void DrawFrame() {}
+void DrawFrame() { Renderer::Render(); }
 
 void Shutdown() {
     Engine::Quit();
+    Renderer::Uninstall();
     Preferences::Flush();
     Audio::CloseDevice();
     Display::Close();

@@ -11,6 +11,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Display.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Scene.h"
@@ -158,6 +159,10 @@ void CommandStats(const std::vector<std::string>&, nlohmann::json& reply) {
     reply["tweens"] = Tween::Count();
     reply["routines"] = Routines::Count();
     reply["subscriptions"] = Subscriptions::Count();
+    const auto& frame = Renderer::Stats();
+    const auto interface = UI::Stats();
+    reply["drawCalls"] = frame.drawCalls + interface.drawCalls;
+    reply["triangles"] = frame.triangles + interface.triangles;
     reply["updateMs"] = Summary(updateSamples);
     reply["drawMs"] = Summary(drawSamples);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Platform/Core/Math.h"
-#include "Platform/Physics/Bounds.h"
+#include "Platform/Core/Bounds.h"
 #include "Platform/Physics/PhysicsMaterial.h"
 #include "Platform/Scene/Component.h"
 

@@ -15,6 +15,7 @@ struct State {
     bool headless = false;
     int pixelWidth = 0, pixelHeight = 0;
     float density = 1;
+    unsigned frameSource = 0;
 };
 State state;
 
@@ -123,7 +124,7 @@ bool Display::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
     width = state.pixelWidth;
     height = state.pixelHeight;
     rgba.assign(size_t(width) * height * 4, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state.frameSource);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // GL rows run bottom up.
@@ -156,5 +157,7 @@ bool Display::SaveScreenshot(const std::string& path, std::string& error) {
     SDL_FreeSurface(surface);
     return saved;
 }
+
+void Display::SetFrameSource(unsigned framebuffer) { state.frameSource = framebuffer; }
 
 void* Display::NativeWindow() { return state.headless ? nullptr : state.window; }

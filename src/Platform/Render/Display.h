@@ -40,6 +40,10 @@ public:
     /// Writes the last drawn frame as a PNG.
     static bool SaveScreenshot(const std::string& path, std::string& error);
 
+    /// The frame buffer that holds the finished frame, which ReadPixels reads: the renderer's own off-screen (the
+    /// surface there keeps the size it was opened with, so a resized frame would not fit in it), 0 in a window.
+    static void SetFrameSource(unsigned framebuffer);
+
     /// The SDL window, for the app's event loop; nullptr off-screen.
     static void* NativeWindow();
 };

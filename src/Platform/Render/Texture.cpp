@@ -8,6 +8,7 @@
 
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Render/RenderInternal.h"
 
 namespace {
 void ApplyFilter(Texture::Filter filter) {
@@ -34,6 +35,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
     auto texture = std::shared_ptr<Texture>(new Texture());
     texture->_width = width;
     texture->_height = height;
+    render_internal::SelectScratchTextureUnit();
     glGenTextures(1, &texture->_id);
     glBindTexture(GL_TEXTURE_2D, texture->_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -49,6 +51,7 @@ std::shared_ptr<Texture> Texture::Alpha(int width, int height, std::span<const u
     texture->_width = width;
     texture->_height = height;
     texture->_alphaOnly = true;
+    render_internal::SelectScratchTextureUnit();
     glGenTextures(1, &texture->_id);
     glBindTexture(GL_TEXTURE_2D, texture->_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -59,6 +62,7 @@ std::shared_ptr<Texture> Texture::Alpha(int width, int height, std::span<const u
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
+    render_internal::SelectScratchTextureUnit();
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, _alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
@@ -110,6 +114,11 @@ std::shared_ptr<Texture> Texture::Load(std::string_view relativePath, int width,
     auto texture = FromPixels(w, h, rgba, Filter::Mipmapped);
     cache[key] = texture;
     return texture;
+}
+
+void Texture::ReleaseUnused() {
+    auto& cache = Cache();
+    std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

@@ -26,6 +26,8 @@ public:
     /// An asset by relative path (PNG, or SVG drawn at `width` x `height` pixels; 0 keeps its own size), cached
     /// while anything holds it. Missing or broken files log an error and give nullptr.
     static std::shared_ptr<Texture> Load(std::string_view relativePath, int width = 0, int height = 0);
+    /// Forgets cached files that nothing holds any more.
+    static void ReleaseUnused();
     /// A 1x1 white texture, for untextured drawing.
     static const std::shared_ptr<Texture>& White();
 

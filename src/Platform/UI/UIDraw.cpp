@@ -176,6 +176,8 @@ void Draw() {
             texelScale = Vec2(1.f / float(texture->Width()), 1.f / float(texture->Height()));
         }
         if (!texture) texture = Texture::White().get();
+        // Making or filling a texture (the atlas upload above) selects another unit.
+        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture->Id());
         r.shader->Set("uAlphaOnly", texture->IsAlphaOnly() ? 1 : 0);
         r.shader->Set("uTexelScale", texelScale);

@@ -1,0 +1,97 @@
+#include "Platform/Render/ScreenPasses.h"
+
+#include <GLES3/gl3.h>
+
+#include "Platform/Render/RenderInternal.h"
+#include "Platform/Render/Shader.h"
+
+namespace render_internal {
+namespace {
+constexpr const char* kFullScreenVertex = R"(#version 300 es
+out vec2 v_uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = corner;
+    // Just before the far plane (on it, clipping may drop it): drawn after the opaque things, the backdrop fills only
+    // what they left empty.
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.99999, 1.0);
+}
+)";
+
+constexpr const char* kBackdropFragment = R"(#version 300 es
+precision highp float;
+uniform vec4 u_top;
+uniform vec4 u_bottom;
+in vec2 v_uv;
+layout(location = 0) out vec4 o_color;
+layout(location = 1) out vec4 o_surface;
+void main() {
+    o_color = vec4(mix(u_bottom.rgb, u_top.rgb, clamp(v_uv.y, 0.0, 1.0)), 1.0);
+    o_surface = vec4(0.5, 0.5, 0.0, 1.0);
+}
+)";
+
+// A line where the object changes (its id) or the surface folds (its normal turns by more than the threshold).
+// Only the right and upper neighbours are compared, so each boundary is one pixel wide.
+constexpr const char* kEdgeFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_surface;
+uniform vec4 u_ink;
+uniform float u_crease;
+layout(location = 0) out vec4 o_color;
+
+// Alpha 1 marks a pixel where nothing was drawn.
+float Edge(vec4 c, vec4 n) {
+    if (min(c.a, n.a) > 0.998) return 0.0;
+    float object = step(0.5 / 255.0, abs(c.a - n.a));
+    float fold = 1.0 - dot(c.xyz * 2.0 - 1.0, n.xyz * 2.0 - 1.0);
+    return max(object, smoothstep(u_crease, u_crease * 1.6, fold) * step(max(c.a, n.a), 0.998));
+}
+
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(u_surface, 0) - 1;
+    vec4 c = texelFetch(u_surface, p, 0);
+    vec4 r = texelFetch(u_surface, min(p + ivec2(1, 0), last), 0);
+    vec4 u = texelFetch(u_surface, min(p + ivec2(0, 1), last), 0);
+    float edge = max(Edge(c, r), Edge(c, u));
+    if (edge <= 0.01) discard;
+    o_color = vec4(u_ink.rgb, u_ink.a * edge);
+}
+)";
+
+Shader& Build(Shader& shader, const char* name, const char* fragment) {
+    if (!shader.IsValid()) shader.Build(name, kFullScreenVertex, fragment);
+    return shader;
+}
+}  // namespace
+
+void DrawBackdrop(Vec4 top, Vec4 bottom, bool behind) {
+    static Shader shader;
+    if (!Build(shader, "Backdrop", kBackdropFragment).IsValid()) return;
+    UseProgram(shader.Program());
+    SetBlend(Material::Blend::Opaque);
+    SetDepth(behind, false);
+    if (behind) glDepthFunc(GL_LEQUAL);
+    SetCull(Material::Cull::Off);
+    shader.Set("u_top", top);
+    shader.Set("u_bottom", bottom);
+    DrawFullScreen();
+    if (behind) glDepthFunc(GL_LESS);
+}
+
+void DrawEdges(unsigned surface, const EdgeStyle& style) {
+    static Shader shader;
+    if (!Build(shader, "Edges", kEdgeFragment).IsValid()) return;
+    UseProgram(shader.Program());
+    SetBlend(Material::Blend::Alpha);
+    SetDepth(false, false);
+    SetCull(Material::Cull::Off);
+    BindTexture(0, surface);
+    shader.Set("u_surface", 0);
+    shader.Set("u_ink", style.ink);
+    shader.Set("u_crease", style.creaseThreshold);
+    DrawFullScreen();
+}
+
+}  // namespace render_internal

@@ -1,0 +1,21 @@
+#pragma once
+
+// Passes that cover the screen: the backdrop gradient and the ink lines of the edge pass. Renderer-internal.
+
+#include "Platform/Core/Math.h"
+
+namespace render_internal {
+
+/// The game's backdrop: a vertical gradient over the current viewport; `behind` draws it only where the depth buffer
+/// is still clear.
+void DrawBackdrop(Vec4 top, Vec4 bottom, bool behind = false);
+
+struct EdgeStyle {
+    Vec4 ink;  // alpha: strength
+    float creaseThreshold;
+};
+/// Ink along the borders between objects and the creases of their surfaces, read from the full-frame `surface`
+/// texture (normals in rgb, object ids in alpha, 1 where nothing was drawn).
+void DrawEdges(unsigned surface, const EdgeStyle& style);
+
+}  // namespace render_internal
