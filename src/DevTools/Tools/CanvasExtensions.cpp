@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Render/Camera.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/UIRect.h"
 
 namespace Kestrun::Tools::CanvasExtensions {
@@ -10,6 +12,14 @@ namespace {
 /// Into [min, max]; an empty range gives its lower end.
 float ClampLowerFirst(float value, float min, float max) { return std::max(min, std::min(value, max)); }
 }  // namespace
+
+Vec2 WorldToCanvas(const Canvas& canvas, Vec3 worldPosition, const Camera* camera) {
+    if (!camera) camera = Camera::Main();
+    if (!camera) return Vec2(0);
+    const Vec3 viewport = camera->WorldToViewportPoint(worldPosition);
+    const Vec2 size = canvas.Size();
+    return {viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f};
+}
 
 Vec2 ClampInsideRectagle(Vec2 position, Vec2 containerSize, Vec2 size) {
     const Vec2 half = containerSize * 0.5f;

@@ -2,10 +2,15 @@
 
 #include "Kit/Events/AppEvents.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/MeshRenderer.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Services/Device.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Common/CharacterMaterialPropertyBlock.h"
 #include "Scripts/Common/FPSTargetManager.h"
+#include "Scripts/Common/GameGraphicSetting.h"
 #include "Scripts/Common/GameSettingManager.h"
 #include "Scripts/Common/SingletonManager.h"
 #include "Scripts/Common/WorldGridManager.h"
@@ -100,6 +105,37 @@ TEST_F(AppSettingComponentsTest, TheGridDrawsFourFansOfLinesFromTheOrigin) {
     EXPECT_EQ(positions, expected);
     EXPECT_EQ(turned,
               (std::vector<bool>{false, false, false, false, false, false, true, true, true, true, true, true}));
+}
+
+TEST_F(AppSettingComponentsTest, PostProcessingIsOffOnlyBelowSixGigabytes) {
+    for (const auto& [megabytes, edges] :
+         std::vector<std::pair<int, bool>>{{5999, false}, {6000, true}, {8000, true}}) {
+        Device::SetSystemMemoryMB(megabytes);
+        auto& camera = SceneManager::CreateNode("camera").Add<Camera>();
+        camera.edgePass = true;
+        SceneManager::Instantiate([&](Node& root) { root.Add<GameGraphicSetting>().postProcessingVolumn = &camera; });
+        EXPECT_EQ(camera.edgePass, edges) << megabytes;
+    }
+}
+
+TEST_F(AppSettingComponentsTest, TheColourSetterTintsItsRendererAloneThroughABlock) {
+    auto shared = Material::Create("Lit", Vec4(1));
+    MeshRenderer* renderer = nullptr;
+    CharacterMaterialPropertyBlock* tint = nullptr;
+    SceneManager::Instantiate([&](Node& root) {
+        renderer = &root.Add<MeshRenderer>(shared);
+        tint = &root.Add<CharacterMaterialPropertyBlock>();
+        tint->colorReference = "_Color";
+    });
+    auto blockColor = [&] {
+        MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        return block.GetColor("_Color");
+    };
+    EXPECT_EQ(blockColor(), Vec4(0, 1, 0, 1));  // green from the start
+    tint->SetColor({1, 0, 0, 0.5f});
+    EXPECT_EQ(blockColor(), Vec4(1, 0, 0, 0.5f));
+    EXPECT_EQ(shared->GetColor("_Color"), Vec4(1));  // everyone else keeps the material's colour
 }
 
 }  // namespace
