@@ -85,6 +85,22 @@ public:
         return SetMember(fileName, key, ValueWriter<T>(data), 1, false, nullptr);
     }
 
+    /// What TryLoad found under a key.
+    enum class LoadResult {
+        Value,       // the member, read into the value
+        Missing,     // no file, an empty file or no such key
+        Unreadable,  // the file is there but cannot be read, or is not a JSON object
+        DoesNotFit,  // the member is there but is not a value of the type asked for
+    };
+    /// Reads `key` into `out` and says what it found; `out` changes only when the result is Value. For values that
+    /// must not be replaced by a default when the file merely could not be read.
+    template <class T>
+    static LoadResult TryLoad(std::string_view key, T& out) {
+        return TryLoad<T>(GameConstants::SAVE_FILE_NAME, key, out);
+    }
+    template <class T>
+    static LoadResult TryLoad(std::string_view fileName, std::string_view key, T& out);
+
     /// Where a file lives: the data folder, "/", the name and ".json".
     static std::filesystem::path PathOf(std::string_view fileName);
 
@@ -152,4 +168,15 @@ FinishedTask<T> DataUtility::LoadAsync(std::string_view fileName, std::string_vi
     if (!ReadValue(member.text, value))
         return FinishedTask<T>::Faulted("the value of \"" + std::string(key) + "\" does not fit its type");
     return FinishedTask<T>::Succeeded(std::move(value));
+}
+
+template <class T>
+DataUtility::LoadResult DataUtility::TryLoad(std::string_view fileName, std::string_view key, T& out) {
+    const Member member = FindMember(fileName, key);
+    switch (member.lookup) {
+        case Lookup::NoValue: return LoadResult::Missing;
+        case Lookup::Unreadable: return LoadResult::Unreadable;
+        case Lookup::Value: break;
+    }
+    return ReadValue(member.text, out) ? LoadResult::Value : LoadResult::DoesNotFit;
 }

@@ -204,6 +204,31 @@ TEST_F(DataUtilityTest, AnUnreadableFileGivesDefaultsAndFailsTheSave) {
     EXPECT_TRUE(std::filesystem::is_directory(SaveFile() / "inside"));
 }
 
+TEST_F(DataUtilityTest, TryLoadTellsAMissingValueFromOneThatCouldNotBeRead) {
+    using Result = DataUtility::LoadResult;
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        Result expected;
+    };
+    const std::vector<Case> cases = {
+        {"no file", [] {}, Result::Missing},
+        {"empty file", [this] { WriteSaveFile(""); }, Result::Missing},
+        {"no such key", [this] { WriteSaveFile(R"({"NUM_LEVEL_LOOP": "1"})"); }, Result::Missing},
+        {"a value", [this] { WriteSaveFile(R"({"Current Level": "7"})"); }, Result::Value},
+        {"a value of another type", [this] { WriteSaveFile(R"({"Current Level": "\"seven\""})"); }, Result::DoesNotFit},
+        {"a damaged file", [this] { WriteSaveFile(R"({"Current Level": "7")"); }, Result::Unreadable},
+        {"a folder in its place", [this] { std::filesystem::create_directory(SaveFile()); }, Result::Unreadable},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(SaveFile());
+        c.prepare();
+        int level = -1;
+        EXPECT_EQ(DataUtility::TryLoad(GameConstants::CURRENT_LEVEL, level), c.expected) << c.what;
+        EXPECT_EQ(level, c.expected == Result::Value ? 7 : -1) << c.what;  // untouched unless found
+    }
+}
+
 TEST_F(DataUtilityTest, OtherFilesAndKeysAreSeparate) {
     DataUtility::Save("Other", GameConstants::CURRENT_LEVEL, 9);
     EXPECT_TRUE(std::filesystem::exists(folder / "Other.json"));
