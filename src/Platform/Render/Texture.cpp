@@ -31,34 +31,28 @@ Texture::~Texture() {
     if (_id) glDeleteTextures(1, &_id);
 }
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba, Filter filter) {
+std::shared_ptr<Texture> Texture::Make(int width, int height, bool alphaOnly, const uint8_t* pixels, Filter filter) {
     auto texture = std::shared_ptr<Texture>(new Texture());
     texture->_width = width;
     texture->_height = height;
+    texture->_alphaOnly = alphaOnly;
     render_internal::SelectScratchTextureUnit();
     glGenTextures(1, &texture->_id);
     glBindTexture(GL_TEXTURE_2D, texture->_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.empty() ? nullptr : rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, width, height, 0, alphaOnly ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
     ApplyFilter(filter);
     if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba, Filter filter) {
+    return Make(width, height, false, rgba.empty() ? nullptr : rgba.data(), filter);
+}
+
 std::shared_ptr<Texture> Texture::Alpha(int width, int height, std::span<const uint8_t> alpha, Filter filter) {
-    auto texture = std::shared_ptr<Texture>(new Texture());
-    texture->_width = width;
-    texture->_height = height;
-    texture->_alphaOnly = true;
-    render_internal::SelectScratchTextureUnit();
-    glGenTextures(1, &texture->_id);
-    glBindTexture(GL_TEXTURE_2D, texture->_id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 alpha.empty() ? nullptr : alpha.data());
-    ApplyFilter(filter);
-    return texture;
+    return Make(width, height, true, alpha.empty() ? nullptr : alpha.data(), filter);
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> pixels) {

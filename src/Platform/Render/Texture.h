@@ -41,6 +41,7 @@ public:
 
 private:
     Texture() = default;
+    static std::shared_ptr<Texture> Make(int width, int height, bool alphaOnly, const uint8_t* pixels, Filter filter);
     unsigned _id = 0;
     int _width = 0, _height = 0;
     bool _alphaOnly = false;
