@@ -57,11 +57,10 @@ std::vector<Kind> Kinds() {
     const auto scale = [](Node& n) { return n.LocalScale(); };
     return {
         {"Position", [](Node& n, Vec3 e, float d, auto cb) { WendrelTween::Position(n, e, d, cb); }, world},
-        {"LocalPosition", [](Node& n, Vec3 e, float d, auto cb) { WendrelTween::LocalPosition(n, e, d, cb); },
-         local},
+        {"LocalPosition", [](Node& n, Vec3 e, float d, auto cb) { WendrelTween::LocalPosition(n, e, d, cb); }, local},
         {"Scale", [](Node& n, Vec3 e, float d, auto cb) { WendrelTween::Scale(n, e, d, cb); }, scale},
-        {"UI Position",
-         [](Node& n, Vec3 e, float d, auto cb) { WendrelTween::Position(*n.Get<UIRect>(), e, d, cb); }, local},
+        {"UI Position", [](Node& n, Vec3 e, float d, auto cb) { WendrelTween::Position(*n.Get<UIRect>(), e, d, cb); },
+         local},
         {"PositionAsync", [](Node& n, Vec3 e, float d, auto cb) { WendrelTween::PositionAsync(n, e, d, cb); }, world},
         {"UI LocalPositionAsync",
          [](Node& n, Vec3 e, float d, auto cb) { WendrelTween::LocalPositionAsync(*n.Get<UIRect>(), e, d, cb); },

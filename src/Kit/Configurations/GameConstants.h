@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Core/Math.h"
+
 /// Names shared by every part of the game. These ones are stored keys (the save file's and the engine preferences'),
 /// so each is kept exactly as the players' files already hold it, misspellings included.
 struct GameConstants {
@@ -91,4 +93,29 @@ struct GameConstants {
     static constexpr std::string_view LOCAL_TAICHI_EVENT_VALUE = "TaichiEventValue";
     /// Present once the local keys have been written, holding "local_assigned_group".
     static constexpr std::string_view LOCAL_ASSIGNDEFAULTGROUPKEY = "AssignLocalDefault";
+
+    // Colours (r, g, b, a) ------------------------------------------------------------------------------------------
+    static constexpr Vec4 Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1.f}; }
+    static inline const Vec4 PRIMARY_BACKGROUND = Rgb(30, 60, 50);
+    static inline const Vec4 PRIMARY_TEXT = Rgb(130, 255, 130);
+    static inline const Vec4 ERROR_BACKGROUND = Rgb(90, 40, 40);
+    static inline const Vec4 ERROR_TEXT = Rgb(255, 140, 140);
+    /// The colours of the factions (FactionUtility maps them).
+    static inline const Vec4 WENDREL_RED = Rgb(0xF3, 0x34, 0x40);
+    static inline const Vec4 WENDREL_GREEN = Rgb(0x4B, 0xE1, 0x5D);
+    static inline const Vec4 WENDREL_ORANGE = Rgb(0xF5, 0x7B, 0x33);
+    static inline const Vec4 WENDREL_PURPLE = Rgb(0xA8, 0x5A, 0xFF);
+    static inline const Vec4 WENDREL_BLUE = Rgb(0x3B, 0x4E, 0xFC);
+    static inline const Vec4 WENDREL_YELLLOW = Rgb(0xF8, 0xB8, 0x25);
+    static inline const Vec4 WENDREL_PINK = Rgb(0xF5, 0x59, 0xFF);
+    static inline const Vec4 WENDREL_WHITE = Rgb(0xDF, 0xD9, 0xD8);
+    static inline const Vec4 WENDREL_CYAN = Rgb(0x41, 0xB7, 0xE7);
+    static inline const Vec4 WENDREL_DARK_GREEN = Rgb(0x23, 0x60, 0x05);
+    static inline const Vec4 WENDREL_DISABLED = Rgb(0x46, 0x46, 0x46);
+    static inline const Vec4 WENDREL_TURQUOISE = Rgb(0x00, 0xFF, 0xFF);
+    /// Bright colours with channels above 1, for the glow of some factions.
+    static inline const Vec4 WENDREL_HDR_GREEN{1.06f, 1.54f, 0.12f, 1.f};
+    static inline const Vec4 WENDREL_HDR_CYAN{0.273333f, 1.346667f, 1.086667f, 1.f};
+    static inline const Vec4 WENDREL_HDR_YELLLOW{1.736471f, 1.44f, 0.374118f, 1.f};
+    static inline const Vec4 WENDREL_HDR_BROWN{417 / 255.f, 246 / 255.f, 132 / 255.f, 1.f};
 };

@@ -112,7 +112,7 @@ void ObjectPoolingScrollView::BounceBack() {
 void ObjectPoolingScrollView::UpdateDirection() {
     const Vec2 position = Vec2(content->node().LocalPosition());
     const bool against = _lastScrollDirection == ScrollDirection::Down ? position.y > _lastContentPosition.y
-                                                                         : position.y < _lastContentPosition.y;
+                                                                       : position.y < _lastContentPosition.y;
     if (against && ++_distanceScrollFromDirectionChanged >= kSamplesToTurn) {
         _lastScrollDirection =
             _lastScrollDirection == ScrollDirection::Up ? ScrollDirection::Down : ScrollDirection::Up;

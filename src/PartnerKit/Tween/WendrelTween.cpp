@@ -89,8 +89,7 @@ Routine StepVector(Channel value, Vec3 end, float duration, Callback onCompleted
     if (onCompletedAction) onCompletedAction();
 }
 
-Routine StepAlpha(Handle<Image> image, float endAlpha, float duration, Callback onCompletedAction,
-                  CancelSource token) {
+Routine StepAlpha(Handle<Image> image, float endAlpha, float duration, Callback onCompletedAction, CancelSource token) {
     const float frameTime = Time::Delta();
     if (!image) co_return;
     const float deltaAlpha = (endAlpha - image->color.a) / (duration / frameTime);

@@ -116,27 +116,27 @@ void UIUtil::SetLocalPositionOfRectToAnotherRectHorizontally(UIRect& target, con
                                                                       : Vec3(ref.x + sum, ref.y, ref.z));
 }
 
-void UIUtil::SetLocalPositionOfRectToAnotherRectVertically(UIRect& target, const UIRect& reference,
-                                                           float targetOffset, float referenceOffset) {
+void UIUtil::SetLocalPositionOfRectToAnotherRectVertically(UIRect& target, const UIRect& reference, float targetOffset,
+                                                           float referenceOffset) {
     const float sum = targetOffset * SizeOf(target).y + referenceOffset * SizeOf(reference).y;
     const Vec3 ref = PositionOf(reference);
     target.node().SetLocalPosition(InsideReference(target, reference) ? Vec3(0, sum, 0)
                                                                       : Vec3(ref.x, ref.y + sum, ref.z));
 }
 
-void UIUtil::SetLocalPositionOfRectToAnotherRectVertically(Button& target, const UIRect& reference,
-                                                           float targetOffset, float referenceOffset) {
+void UIUtil::SetLocalPositionOfRectToAnotherRectVertically(Button& target, const UIRect& reference, float targetOffset,
+                                                           float referenceOffset) {
     SetLocalPositionOfRectToAnotherRectVertically(GetRectTransformButton(target), reference, targetOffset,
                                                   referenceOffset);
 }
 
-void UIUtil::SetLocalPositionOfRectToAnotherRectVertically(Image& target, const UIRect& reference,
-                                                           float targetOffset, float referenceOffset) {
+void UIUtil::SetLocalPositionOfRectToAnotherRectVertically(Image& target, const UIRect& reference, float targetOffset,
+                                                           float referenceOffset) {
     SetLocalPositionOfRectToAnotherRectVertically(target.Area(), reference, targetOffset, referenceOffset);
 }
 
-void UIUtil::SetLocalPositionOfRectToAnotherRectVertically(Image& target, const Image& reference,
-                                                           float targetOffset, float referenceOffset) {
+void UIUtil::SetLocalPositionOfRectToAnotherRectVertically(Image& target, const Image& reference, float targetOffset,
+                                                           float referenceOffset) {
     SetLocalPositionOfRectToAnotherRectVertically(target.Area(), reference.Area(), targetOffset, referenceOffset);
 }
 

@@ -68,8 +68,8 @@ public:
                                                               float targetOffset, float referenceOffset);
     static void SetLocalPositionOfRectToAnotherRectVertically(Image& target, const UIRect& reference,
                                                               float targetOffset, float referenceOffset);
-    static void SetLocalPositionOfRectToAnotherRectVertically(Image& target, const Image& reference,
-                                                              float targetOffset, float referenceOffset);
+    static void SetLocalPositionOfRectToAnotherRectVertically(Image& target, const Image& reference, float targetOffset,
+                                                              float referenceOffset);
 
     // Positions and sizes ------------------------------------------------------------------------------------------
     /// Local position (x, y, 0).
@@ -111,8 +111,8 @@ public:
     // Show and hide animations ------------------------------------------------------------------------------------
     /// Activates the element one canvas width to the left of where it is (`slideFrom` Left) or to the right (any
     /// other side), then slides it back.
-    static void SlideHorizontal(UIRect& target, TweenList& tweens, Vec2 canvasSize, float duration,
-                                Direction slideFrom, Callback onAnimationCompleted = {});
+    static void SlideHorizontal(UIRect& target, TweenList& tweens, Vec2 canvasSize, float duration, Direction slideFrom,
+                                Callback onAnimationCompleted = {});
     /// Slides the element one canvas width out (left for Left, right otherwise), then puts it back where it was,
     /// inactive, and calls back.
     static Routine SlideOutHorizontal(UIRect& target, TweenList& tweens, Vec2 canvasSize, float duration,

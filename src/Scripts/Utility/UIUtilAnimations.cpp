@@ -51,18 +51,18 @@ int RandomIntAwayFromZero(int least, int max) {
 
 TweenHandle SizeTween(UIRect& target, Vec2 end, float duration) {
     Handle<UIRect> rect(target);
-    return Tween::To(
-        target, std::function<Vec2()>([rect] { return rect->Size(); }),
-        std::function<void(Vec2)>([rect](Vec2 size) { rect->SetSize(size); }), end, duration);
+    return Tween::To(target, std::function<Vec2()>([rect] { return rect->Size(); }),
+                     std::function<void(Vec2)>([rect](Vec2 size) { rect->SetSize(size); }), end, duration);
 }
 
 // The position moved as a 2D value, written with z 0.
 TweenHandle FlatPositionTween(UIRect& target, Vec2 end, float duration) {
     Handle<UIRect> rect(target);
-    return Tween::To(
-        target, std::function<Vec2()>([rect] { return Vec2(rect->node().LocalPosition()); }),
-        std::function<void(Vec2)>([rect](Vec2 position) { rect->node().SetLocalPosition({position, 0}); }), end,
-        duration);
+    return Tween::To(target, std::function<Vec2()>([rect] { return Vec2(rect->node().LocalPosition()); }),
+                     std::function<void(Vec2)>([rect](Vec2 position) {
+                         rect->node().SetLocalPosition({position, 0});
+                     }),
+                     end, duration);
 }
 
 Routine StepScale(Handle<Node> target, Vec3 startScale, Vec3 endScale, float duration, Callback onCompletedAction) {
@@ -111,12 +111,12 @@ Routine UIUtil::SlideOutHorizontal(UIRect& target, TweenList& tweens, Vec2 canva
 void UIUtil::SlideVertical(UIRect& target, TweenList& tweens, float endPositionY, float duration,
                            Callback onAnimationCompleted) {
     target.node().SetActive(true);
-    tweens.push_back(Tween::LocalPositionY(target, endPositionY, duration)
-                         .OnComplete(CallIfGiven(std::move(onAnimationCompleted))));
+    tweens.push_back(
+        Tween::LocalPositionY(target, endPositionY, duration).OnComplete(CallIfGiven(std::move(onAnimationCompleted))));
 }
 
-Routine UIUtil::SlideOutVertical(UIRect& target, TweenList& tweens, Vec2 canvasSize, float duration,
-                                 Direction slideTo, bool isDisableTargetOnCompleted, Callback onAnimationCompleted) {
+Routine UIUtil::SlideOutVertical(UIRect& target, TweenList& tweens, Vec2 canvasSize, float duration, Direction slideTo,
+                                 bool isDisableTargetOnCompleted, Callback onAnimationCompleted) {
     const Vec3 rest = target.node().LocalPosition();
     target.node().SetLocalPosition({rest.x, rest.y, 0});
     const float endY = slideTo == Direction::Down ? rest.y - canvasSize.y : rest.y + canvasSize.y;
@@ -165,8 +165,8 @@ Routine UIUtil::ScaleToAsync(UIRect& target, TweenList& tweens, Vec3 startScale,
     auto restore = [rect, before, isKeepScaleAfterFinishing] {
         if (isKeepScaleAfterFinishing) rect->node().SetLocalScale(before);
     };
-    tweens.push_back(Tween::Scale(target, endScale, duration)
-                         .OnComplete(Finishing(restore, std::move(onAnimationCompleted), done)));
+    tweens.push_back(
+        Tween::Scale(target, endScale, duration).OnComplete(Finishing(restore, std::move(onAnimationCompleted), done)));
     return UntilDone(done);
 }
 

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(UIUtilTest, PlacementAndPositionSettersWriteWhatTheirFormulasSay) {
-    using Place = std::function<void(UIRect& target, UIRect& reference)>;
+    using Place = std::function<void(UIRect & target, UIRect & reference)>;
     struct Case {
         const char* name;
         Place place;
@@ -54,18 +54,22 @@ TEST_F(UIUtilTest, PlacementAndPositionSettersWriteWhatTheirFormulasSay) {
         {"right in", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionToRightInOf(t, r, 0.5f); }, {180, 50, 0}},
         {"left of", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionToLeftOf(t, r, 0.5f); }, {-20, 50, 0}},
         {"left in", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionToLeftInOf(t, r, 0.5f, false); }, {20, 50, 0}},
-        {"left in, own y", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionToLeftInOf(t, r, 0.5f, true); },
+        {"left in, own y",
+         [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionToLeftInOf(t, r, 0.5f, true); },
          {20, -30, 0}},
         {"top of", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionToTopOf(t, r, 0.5f); }, {100, 100, 0}},
         {"bottom of", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionToBottomOf(t, r, 0.5f); }, {100, 0, 0}},
-        {"above bottom", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionAboveBottomOf(t, r, 0.5f); },
-         {100, 20, 0}},
-        {"inside, right", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionInsideOf(t, r, Direction::Right, 0.5f); },
+        {"above bottom", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionAboveBottomOf(t, r, 0.5f); }, {100, 20, 0}},
+        {"inside, right",
+         [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionInsideOf(t, r, Direction::Right, 0.5f); },
          {200, 50, 0}},
-        {"inside, down", [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionInsideOf(t, r, Direction::Down, 0.5f); },
+        {"inside, down",
+         [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionInsideOf(t, r, Direction::Down, 0.5f); },
          {100, 10, 0}},
         {"offsets, beside",
-         [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionOfRectToAnotherRect(t, r, {1, -1}, {0.5f, 0.25f}); },
+         [](UIRect& t, UIRect& r) {
+             UIUtil::SetLocalPositionOfRectToAnotherRect(t, r, {1, -1}, {0.5f, 0.25f});
+         },
          {100 + 40 + 100, 50 - 20 + 20, 7}},
         {"offsets, horizontally",
          [](UIRect& t, UIRect& r) { UIUtil::SetLocalPositionOfRectToAnotherRectHorizontally(t, r, 1, -0.5f); },
@@ -78,8 +82,13 @@ TEST_F(UIUtilTest, PlacementAndPositionSettersWriteWhatTheirFormulasSay) {
         {"both set", [](UIRect& t, UIRect&) { UIUtil::SetLocalPosition(t, Vec2(3, 4)); }, {3, 4, 0}},
         {"x changed", [](UIRect& t, UIRect&) { UIUtil::ChangeLocalPositionX(t, 9); }, {9, -30, 5}},
         {"y changed", [](UIRect& t, UIRect&) { UIUtil::ChangeLocalPositionY(t, 9); }, {0, -21, 5}},
-        {"hidden", [](UIRect& t, UIRect&) { UIUtil::HideUIElement(t, {1125, 2436}); }, {-1125, -30, 5}},
-        {"x read only", [](UIRect& t, UIRect&) { EXPECT_EQ(UIUtil::WithLocalPositionX(t, 8), Vec3(8, -30, 5)); },
+        {"hidden",
+         [](UIRect& t, UIRect&) {
+             UIUtil::HideUIElement(t, {1125, 2436});
+         },
+         {-1125, -30, 5}},
+        {"x read only",
+         [](UIRect& t, UIRect&) { EXPECT_EQ(UIUtil::WithLocalPositionX(t, 8), Vec3(8, -30, 5)); },
          {0, -30, 5}},
     };
     for (const Case& c : cases) {
@@ -115,8 +124,8 @@ TEST_F(UIUtilTest, SizesKeepTheSpritesShapeAndTextsFitTheirRectangleAtTheirFontS
         float size;
         bool wrap;
     };
-    const Case cases[] = {{"Play", 40, false}, {"Play", 80, false}, {"Level Complete!", 60, false},
-                          {"Level Complete!", 60, true}};
+    const Case cases[] = {
+        {"Play", 40, false}, {"Play", 80, false}, {"Level Complete!", 60, false}, {"Level Complete!", 60, true}};
     std::vector<Vec2> fitted;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.size) + (c.wrap ? ", wrapping" : ""));
@@ -134,7 +143,7 @@ TEST_F(UIUtilTest, SizesKeepTheSpritesShapeAndTextsFitTheirRectangleAtTheirFontS
         fitted.push_back(box.Size());
     }
     EXPECT_NEAR(fitted[1].x, 2 * fitted[0].x, 0.1f * fitted[0].x);  // twice the font, about twice the width
-    EXPECT_EQ(fitted[3], fitted[2]);                                   // wrapping or not, one line
+    EXPECT_EQ(fitted[3], fitted[2]);                                // wrapping or not, one line
 }
 
 TEST_F(UIUtilTest, ShowAndHideAnimationsLeaveTheElementReadyAndAppendTheirTweens) {
