@@ -1,0 +1,53 @@
+#include "Scripts/Utility/CommonUtil.h"
+
+#include "Kit/Configurations/Configs.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/Tween/Tween.h"
+
+namespace {
+
+// The difficulty list of the authored levels: the one the level configuration holds, once that is loaded.
+// The level difficulties authored in the configuration; none before the configuration has loaded.
+std::span<const GameEnum::LevelDifficulty> AuthoredLevelDifficulties() {
+    if (!Configs::plmConfig) return {};
+    return Configs::plmConfig->levelDifficulties;
+}
+
+constexpr int kFlashCycles = 2;
+
+}  // namespace
+
+void CommonUtil::StopTween(const TweenHandle& tween) {
+    if (tween.IsAlive()) tween.Kill();
+}
+
+void CommonUtil::StopAllTweens(const TweenList& tweens) {
+    // By index and by copy: a tween's kill callback may add to the list while it is walked.
+    for (size_t i = 0; i < tweens.size(); ++i) {
+        const TweenHandle tween = tweens[i];
+        StopTween(tween);
+    }
+}
+
+GameEnum::LevelDifficulty CommonUtil::GetLevelDifficulty(int level,
+                                                         std::span<const GameEnum::LevelDifficulty> levelDifficulties) {
+    if (level < 1 || size_t(level) > levelDifficulties.size()) return GameEnum::LevelDifficulty::Normal;
+    return levelDifficulties[size_t(level) - 1];
+}
+
+GameEnum::LevelDifficulty CommonUtil::GetLevelDifficulty(int level) {
+    return GetLevelDifficulty(level, AuthoredLevelDifficulties());
+}
+
+Vec2 CommonUtil::GetScreenSizeWorld(float orthographicSize, float aspect) {
+    const float height = 2 * orthographicSize;
+    return {height * aspect, height};
+}
+
+void CommonUtil::OnHitColorEffect(const Tracked& owner, std::function<void(Vec4)> setAlbedo, Vec4 startColor,
+                                  Vec4 endColor, float duration, TweenList& tweens) {
+    tweens.push_back(Tween::Virtual(owner, startColor, endColor, duration, std::move(setAlbedo))
+                         .SetLoops(kFlashCycles, LoopType::Yoyo));
+}
+
+Node* CommonUtil::GetParentGameObject(const Node& child) { return child.Parent(); }
