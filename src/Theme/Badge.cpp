@@ -18,6 +18,7 @@ using namespace Metrics;
 /// How far a badge's centre sits inside its host's corner, as a share of its own size.
 constexpr float kInset = 0.22f;
 constexpr float kPlusShare = 0.56f;
+constexpr float kRing = 5;
 }  // namespace
 
 void Badge::SetCount(int count) {
@@ -45,7 +46,10 @@ Badge& AddBadge(Node& host, int count, Badge::Corner corner) {
     rect.SetSizeDelta(Vec2(kBadge));
     rect.SetAnchoredPosition({-kBadge * kInset, (y > 0 ? -1.f : 1.f) * kBadge * kInset});
     rect.node().Add<LayoutElement>().SetIgnoreLayout(true);
-    RoundedLayer(rect.node(), "Rim", kBadge * 0.5f + kRim * 0.7f, Palette::kInk, Vec4(-kRim * 0.7f));
+    // Ink, then a thin white ring, then the face: the ring lifts it off a face of any colour.
+    const float outer = kRing + kRim * 0.7f;
+    RoundedLayer(rect.node(), "Rim", kBadge * 0.5f + outer, Palette::kInk, Vec4(-outer));
+    RoundedLayer(rect.node(), "Ring", kBadge * 0.5f + kRing, Palette::kWhite, Vec4(-kRing));
     Image& face = RoundedLayer(rect.node(), "Face", kBadge * 0.5f, Palette::kRed);
     RoundedLayer(face.node(), "Gloss", kBadge * 0.2f, Palette::kGloss,
                  {kBadge * 0.2f, kBadge * 0.5f, kBadge * 0.2f, 6});

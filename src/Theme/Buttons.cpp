@@ -19,8 +19,12 @@ namespace {
 using namespace Metrics;
 
 constexpr std::string_view kFace = "Face";
-/// The label's margin to the face's round ends.
+/// The label's margin to the face's round ends, and its letters' size as a share of the face's height, so that a
+/// larger button (the menu's Play) has larger words.
 constexpr float kLabelMargin = 34;
+constexpr float kLabelShare = 0.43f;
+
+float LabelSize(float height) { return (height - kButtonLip) * kLabelShare; }
 /// The corners of a square icon button, as a share of its side.
 constexpr float kSquareCorner = 0.3f;
 
@@ -65,6 +69,7 @@ Button& MakeButton(Node& parent, std::string_view labelKey, ButtonStyle style, s
     labelRect.Stretch({kLabelMargin, 0, kLabelMargin, 4});
     auto& label = labelRect.node().Add<Text>();
     Apply(label, TextStyle::Button);
+    label.SetFontSize(LabelSize(size.y));
     if (!labelKey.empty()) labelRect.node().Add<LocalizedText>().SetKey(std::string(labelKey));
     return Finish(rect.node(), face, std::move(refName));
 }
@@ -88,6 +93,7 @@ Button& MakeIconButton(Node& parent, std::string_view icon, ButtonStyle style, s
 void SetButtonSize(Button& button, Vec2 size) {
     if (auto* rect = button.Get<UIRect>()) rect->SetSizeDelta(size);
     if (auto* element = button.Get<LayoutElement>()) element->SetPreferredSize(size);
+    if (Text* label = LabelOf(button)) label->SetFontSize(LabelSize(size.y));
 }
 
 Text* LabelOf(const Button& button) {

@@ -18,9 +18,12 @@ constexpr float kInner = 6;
 
 void ProgressBar::SetValue(float fraction) {
     _value = Math::Clamp01(fraction);
-    // The gloss is cut with the fill, so that it never shows past the fill's end.
-    for (Image* part : {fill.Get(), gloss.Get()})
-        if (part) part->SetFillAmount(_value);
+    // The fill grows rather than being cut, so that its end stays round; empty, it is not drawn at all.
+    if (!fill) return;
+    fill->node().SetActive(_value > 0);
+    UIRect& rect = fill->Area();
+    rect.SetAnchors({0, 0}, {_value, 1});
+    rect.SetOffsets(Vec2(kInner), Vec2(-kInner));
 }
 
 void ProgressBar::SetLabel(std::string text) {
@@ -37,8 +40,8 @@ ProgressBar& MakeProgressBar(Node& parent, float width, std::string refName) {
     RoundedLayer(rect.node(), "Groove", radius, Palette::kGroove);
     Image& fill =
         GradientLayer(rect.node(), "Fill", radius - kInner, Palette::kGreen, Palette::kGreenShade, Vec4(kInner));
-    Image& gloss = RoundedLayer(fill.node(), "Gloss", radius * 0.3f, Palette::kGloss,
-                                {radius * 0.4f, kBarHeight * 0.45f, radius * 0.4f, 5});
+    RoundedLayer(fill.node(), "Gloss", radius * 0.3f, Palette::kGloss,
+                 {radius * 0.4f, kBarHeight * 0.45f, radius * 0.4f, 5});
 
     UIRect& labelRect = UIRect::Create(rect.node(), "Label");
     labelRect.Stretch({radius, 2, radius, 2});
@@ -49,7 +52,6 @@ ProgressBar& MakeProgressBar(Node& parent, float width, std::string refName) {
 
     auto& bar = rect.node().Add<ProgressBar>();
     bar.fill = &fill;
-    bar.gloss = &gloss;
     bar.label = &label;
     bar.SetValue(0);
     return bar;

@@ -20,7 +20,6 @@ public:
     void SetLabel(std::string text);
 
     Handle<Image> fill;
-    Handle<Image> gloss;
     Handle<Text> label;
 
 private:

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Kit/Events/ViewEvents.h"
+#include "Kit/UIView/UIViewController.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Layout.h"
@@ -169,3 +172,77 @@ TEST_P(ThemeSizesTest, PopupButtonsStayTappableAndOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ThemeSizesTest, ::testing::Values(Vec2(540, 960), Vec2(450, 1000)));
+
+namespace {
+
+class RetryViewRefs : public BaseUIViewRefs {
+public:
+    RetryRefs parts;
+};
+
+class RetryView : public BaseUIViewController<RetryViewRefs> {
+protected:
+    void RegisterEvents() override {}
+    void UnregisterEvents() override {}
+    void InitializeTexts() override {}
+    void InitializeButtons() override {}
+};
+
+class PopupTransitionTest : public WindowlessUI {
+protected:
+    void SetUp() override {
+        WindowlessUI::SetUp();
+        Tween::Install();
+        Catalogue::Register("Retry", [](Node& root) {
+            BuildRetryLayout(root, root.Add<RetryViewRefs>().parts);
+            root.Add<RetryView>();
+        });
+        Node& canvas = MakeCanvas().node();
+        Node& container = UIRect::Create(canvas, "Views").node();
+        container.Get<UIRect>()->Stretch();
+        this->container = &container;
+        Node& views = SceneManager::Instantiate(
+            [&](Node& root) {
+                root.Add<UIViewRefs>().ViewContainer = container;
+                root.Add<UIViewController>();
+            },
+            nullptr, "UIViewController");
+        views.Get<UIViewController>()->Show({});
+        // The game's clock stands still: a popup still comes in.
+        Time::SetScale(0);
+    }
+    void Run(double seconds) {
+        for (int frames = int(std::lround(seconds / kFrame)); frames > 0; --frames) Engine::Step(kFrame);
+    }
+    /// The popup's parts once the view has been made.
+    Node& Panel() const { return *container->Find("Retry/Panel"); }
+    float DimAlpha() const { return container->Find("Retry/Dim")->Get<CanvasGroup>()->alpha; }
+    const RetryRefs& Parts() const { return container->Find("Retry")->Get<RetryViewRefs>()->parts; }
+
+    Node* container = nullptr;
+};
+
+}  // namespace
+
+// Shown as a view, a Theme popup grows in from 0.8 over the fading-in dim, and takes touches only once it has
+// settled, in real time. Closed halfway, it comes in from the start the next time.
+TEST_F(PopupTransitionTest, PopupScalesInOverTheDimInRealTime) {
+    EventManager::DoFireShowViewEvent({Views::Retry});
+    EXPECT_FLOAT_EQ(Panel().LocalScale().x, Theme::PopupTransition::kStartScale);
+    EXPECT_EQ(DimAlpha(), 0);
+    EXPECT_FALSE(Parts().replayLevelButton->IsInteractable());
+
+    Run(0.1);
+    EXPECT_GT(Panel().LocalScale().x, Theme::PopupTransition::kStartScale);
+    EXPECT_GT(DimAlpha(), 0);
+    EXPECT_FALSE(Parts().btnClose->IsInteractable());
+    EventManager::DoFireHideViewEvent(Views::Retry);
+    EventManager::DoFireShowViewEvent({Views::Retry});
+    EXPECT_FLOAT_EQ(Panel().LocalScale().x, Theme::PopupTransition::kStartScale) << "shown again from the start";
+
+    Run(Theme::PopupTransition::kShowSeconds + 0.05);
+    EXPECT_FLOAT_EQ(Panel().LocalScale().x, 1);
+    EXPECT_EQ(DimAlpha(), 1);
+    EXPECT_TRUE(Parts().replayLevelButton->IsInteractable());
+    EXPECT_TRUE(Parts().btnClose->IsInteractable());
+}
