@@ -33,7 +33,8 @@ void ConnectivityDialogView::StopConnectionStatusUpdate() {
 }
 
 Routine ConnectivityDialogView::Poll(float firstWait) {
-    co_await RealSeconds(firstWait);
+    auto waited = RealSeconds(firstWait);
+    co_await waited;
     _connectionStatus = KitSeams::IsInternetAvailable();
     OnCheckForConnection();
     // Each check hands over to a fresh routine, so stopping the routines of the dialog ends the chain wherever it is.

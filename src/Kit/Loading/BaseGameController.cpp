@@ -34,7 +34,13 @@ void BaseGameController::ReloadGameScene() { Routines::Start(*this, ReloadGameSc
 
 Routine BaseGameController::ReloadGameSceneRoutine() {
     const AsyncOperation unloading = SceneManager::Unload(KitSeams::kGameScene);
-    while (!unloading.IsDone()) co_await NextFrame();
+    while (!unloading.IsDone()) {
+        auto frame = NextFrame();
+        co_await frame;
+    }
     const AsyncOperation loading = SceneManager::Load(std::string(KitSeams::kGameScene), LoadMode::Additive);
-    while (!loading.IsDone()) co_await NextFrame();
+    while (!loading.IsDone()) {
+        auto frame = NextFrame();
+        co_await frame;
+    }
 }

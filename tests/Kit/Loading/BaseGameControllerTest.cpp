@@ -84,3 +84,22 @@ INSTANTIATE_TEST_SUITE_P(Players, BaseGameControllerTest,
                          ::testing::Values(Start{"below the menu level", 3, 5, true, false, true, true},
                                            Start{"at the menu level", 5, 5, true, true, false, true},
                                            Start{"offline play allowed", 7, 5, false, true, false, false}));
+
+// Reloading the level scene unloads it and loads it afresh, each to its end.
+TEST(BaseGameControllerReloadTest, ReloadBuildsTheLevelSceneAgain) {
+    int builds = 0;
+    SceneManager::Register("Game", [&builds](Scene&) { ++builds; });
+    RemoteConfig::menuStartLevel = 0;
+    RemoteConfig::requireInternetAvailability = false;
+    Node& menu = SceneManager::Instantiate([](Node& root) { root.Add<BaseGameController>(); }, nullptr, "Menu");
+    auto& game = *menu.Get<BaseGameController>();
+    game.LoadGameScene();
+    Engine::Step(1.0 / 60);
+    ASSERT_EQ(builds, 1);
+    game.ReloadGameScene();
+    for (int frame = 0; frame < 5; ++frame) Engine::Step(1.0 / 60);
+    EXPECT_EQ(builds, 2);
+    EXPECT_NE(SceneManager::ByName("Game"), nullptr);
+    EXPECT_EQ(SceneManager::Count(), 1) << "one level scene, not two";
+    Engine::Reset();
+}
