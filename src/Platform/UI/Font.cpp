@@ -55,6 +55,9 @@ Font::Font(void* face) : _face(face) {
     const bool typographic = os2 && os2->version != 0xFFFF && os2->sTypoAscender > 0;
     _ascender = float(typographic ? os2->sTypoAscender : f->ascender) / units;
     _descender = -float(typographic ? os2->sTypoDescender : f->descender) / units;
+    // Measured on the letter itself: the table's own figure is missing from older faces.
+    if (FT_Load_Char(f, 'H', FT_LOAD_NO_SCALE) == 0 && f->glyph->metrics.horiBearingY > 0)
+        _capHeight = float(f->glyph->metrics.horiBearingY) / units;
     _generation = GlyphAtlas::Generation();
 }
 

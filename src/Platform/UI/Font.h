@@ -34,6 +34,8 @@ public:
     float Ascender() const { return _ascender; }
     float Descender() const { return _descender; }
     float LineHeight() const { return _ascender + _descender; }
+    /// The height of a capital letter above the baseline, in ems.
+    float CapHeight() const { return _capHeight; }
     /// The advance of a character in ems.
     float Advance(char32_t c);
     bool HasGlyph(char32_t c) const;
@@ -47,7 +49,7 @@ private:
     void Rasterise(char32_t c, int pixelSize, float outlinePixels, Bitmap& out);
 
     void* _face;  // FT_Face
-    float _ascender = 0.8f, _descender = 0.2f;
+    float _ascender = 0.8f, _descender = 0.2f, _capHeight = 0.7f;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<uint64_t, Bitmap> _glyphs;
     int _generation = 0;
