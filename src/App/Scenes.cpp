@@ -1,14 +1,68 @@
 #include "App/Scenes.h"
 
+#include "Content/Audio/SoundLibrary.h"
+#include "Kit/Configurations/ConfigsInjector.h"
+#include "Kit/Configurations/GameConstants.h"
+#include "Kit/Connectivity/ConnectivityDialogLayout.h"
+#include "Kit/Loading/BaseGameController.h"
+#include "Kit/Sounds/SoundsController.h"
+#include "Kit/UIView/UIViewController.h"
+#include "Kit/UIView/UIViewRefs.h"
+#include "PartnerKit/Tween/WendrelTweenManager.h"
+#include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/UIRect.h"
+#include "Scripts/Common/FPSTargetManager.h"
+#include "Scripts/Common/GameSettingManager.h"
+#include "Scripts/Data/DataAssetInitializer.h"
+#include "Theme/Backdrop.h"
 
 namespace {
-constexpr std::string_view kBackdropScene = "Backdrop";
+// Above the views: the no-internet dialog and anything else that must cover a whole screen.
+constexpr int kViewsSortOrder = 10;
+
+/// The services that live for the whole run: made once, on the first load of the menu scene, and kept across loads.
+void BuildRunServices(Scene& scene) {
+    if (!WendrelTweenManager::Instance()) scene.Create("WendrelTweenManager").Add<WendrelTweenManager>();
+    if (!SoundsController::Instance())
+        if (Node* sounds = Catalogue::Instantiate("SoundsController")) SceneManager::Survive(*sounds);
+    static bool dialogMade = false;
+    if (!dialogMade) {
+        CreateConnectivityDialog();
+        dialogMade = true;
+    }
 }
+
+/// The menu scene's interface: the backdrop, a canvas whose container holds every view, and the view controller.
+UIViewController& BuildViewLayer(Scene& scene) {
+    Theme::Backdrop();
+    Node& canvas = scene.Create("Canvas");
+    canvas.Add<Canvas>().sortOrder = kViewsSortOrder;
+    canvas.Add<CanvasScaler>();
+    UIRect& container = UIRect::Create(canvas, "Views");
+    container.Stretch();
+    Node& controller = canvas.AddChild("UIViewController");
+    controller.Add<UIViewRefs>().ViewContainer = container.node();
+    return controller.Add<UIViewController>();
+}
+
+/// "Gameplay": the kit's services first, since everything after them reads the configuration they load.
+void BuildMenuScene(Scene& scene) {
+    Node& kit = scene.Create("Kit");
+    kit.Add<ConfigsInjector>();
+    kit.Add<DataAssetInitializer>();
+    kit.Add<GameSettingManager>();
+    kit.Add<FPSTargetManager>();
+    BuildRunServices(scene);
+    UIViewController& views = BuildViewLayer(scene);
+    scene.Create("BaseGameController").Add<BaseGameController>().UIViewController = views;
+}
+}  // namespace
 
 void RegisterScenes() {
-    // Until the game's own scenes stand, the window shows the backdrop alone.
-    SceneManager::Register(std::string(kBackdropScene), [](Scene&) {});
+    SoundLibrary::Install();
+    SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
 }
 
-std::string_view FirstScene() { return kBackdropScene; }
+std::string_view FirstScene() { return GameConstants::MENU_SCENE; }
