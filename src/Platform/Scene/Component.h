@@ -65,3 +65,6 @@ private:
     Stage _stage = Stage::Built;
     bool _validated = false;
 };
+
+// Component::Get reads the node's components, so every user of a component sees the node too.
+#include "Platform/Scene/Node.h"  // IWYU pragma: export
