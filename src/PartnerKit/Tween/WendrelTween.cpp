@@ -66,20 +66,21 @@ struct StepPause {
     StepPause(float frameTime, std::optional<CancelSource> token)
         : frameTime(frameTime), delayTimeEachStepMilliSecond(ToMillisecond(frameTime)), token(std::move(token)) {}
 
-    // A task's pause of 0 ms, or one with its token already cancelled, does not wait at all.
-    Routine Wait() const {
-        if (!token) {
-            auto wait = Seconds(frameTime);
-            co_await wait;
-            co_return;
-        }
-        if (token->IsCancelled() || delayTimeEachStepMilliSecond <= 0) co_return;
-        auto wait = RealMilliseconds(delayTimeEachStepMilliSecond, *token);
-        co_await wait;
-    }
-
     bool Cancelled() const { return token && token->IsCancelled(); }
 };
+
+// One pause, by value so that it stands alone. A task's pause of 0 ms, or one with its token already cancelled, does
+// not wait at all.
+Routine Wait(StepPause pause) {
+    if (!pause.token) {
+        auto wait = Seconds(pause.frameTime);
+        co_await wait;
+        co_return;
+    }
+    if (pause.Cancelled() || pause.delayTimeEachStepMilliSecond <= 0) co_return;
+    auto wait = RealMilliseconds(pause.delayTimeEachStepMilliSecond, *pause.token);
+    co_await wait;
+}
 
 Routine StepVector(Channel value, Vec3 end, float duration, Callback onCompletedAction,
                    std::optional<CancelSource> token) {
@@ -89,7 +90,7 @@ Routine StepVector(Channel value, Vec3 end, float duration, Callback onCompleted
     const int numStep = FloatToInt32(glm::length(end - value.get()) / glm::length(deltaValue));
     for (int currentStep = 0; currentStep < numStep; ++currentStep) {
         value.set(value.get() + deltaValue);
-        auto wait = pause.Wait();
+        auto wait = Wait(pause);
         co_await wait;
         if (pause.Cancelled() || !value.Alive()) co_return;
     }
@@ -104,7 +105,7 @@ Routine StepAlpha(Handle<Image> image, float endAlpha, float duration, Callback 
     const int totalStep = FloatToInt32((endAlpha - image->color.a) / deltaAlpha);
     for (int stepPassed = 0; stepPassed < totalStep; ++stepPassed) {
         image->color += Vec4(0, 0, 0, deltaAlpha);
-        auto wait = pause.Wait();
+        auto wait = Wait(pause);
         co_await wait;
         if (token.IsCancelled() || !image) co_return;
     }
