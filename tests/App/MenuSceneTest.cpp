@@ -86,13 +86,13 @@ TEST_F(MenuSceneTest, LoadsItsConfigurationAndOpensViewsById) {
 
 TEST_F(MenuSceneTest, ThePlayersCoinsSurviveARestart) {
     auto& resources = UserResourcesObserver::Shared();
-    const float before = resources.UserResources().CoinQuantity;
+    const float before = resources.UserResources().coinQuantity;
     resources.ChangeCoin(125);
     Engine::Quit();
     // A new run reads the file afresh.
     UserResourcesObserver fresh;
     ASSERT_TRUE(fresh.Load());
-    EXPECT_FLOAT_EQ(fresh.UserResources().CoinQuantity, before + 125);
+    EXPECT_FLOAT_EQ(fresh.UserResources().coinQuantity, before + 125);
 }
 
 }  // namespace

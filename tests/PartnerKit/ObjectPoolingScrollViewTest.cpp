@@ -11,6 +11,16 @@
 
 using namespace ui_test;
 
+// Reaches the checks that the view keeps for its own use.
+struct ObjectPoolingScrollViewProbe {
+    static bool IsValidScrollingNext(const ObjectPoolingScrollView& view, bool isScrollUp) {
+        return view.IsValidScrollingNext(isScrollUp);
+    }
+    static bool IsScrollable(const ObjectPoolingScrollView& view, float tolerance) {
+        return view.IsScrollable(tolerance);
+    }
+};
+
 namespace {
 
 // An item that remembers which entry it shows, of a list of `entries`.
@@ -161,6 +171,32 @@ TEST_F(ObjectPoolingScrollViewTest, ContentPulledPastItsLimitSpringsBackWithScro
     Engine::Step(0.3);
     EXPECT_TRUE(scrollRect->vertical);
     EXPECT_FLOAT_EQ(ContentY(), 0);
+}
+
+// The content counts as scrollable until it lies past a limit by more than the tolerance, and always while vertical
+// scrolling is off; downward needs an entry above the top one.
+TEST_F(ObjectPoolingScrollViewTest, TheChecksFollowTheLimitsAndTheTopEntry) {
+    using Probe = ObjectPoolingScrollViewProbe;
+    ListItem::entries = 100;
+    // Before anything comes round the content may lie between y 0 and half the window's height.
+    struct Case {
+        float y, tolerance;
+        bool scrollable;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{1000, 0, true}, Case{1299, 300, true}, Case{1301, 300, false},
+                         Case{1301, 400, true}, Case{-299, 300, true}, Case{-301, 300, false}, Case{-1, 0, false}}) {
+        content->node().SetLocalPosition({0, c.y, 0});
+        EXPECT_EQ(Probe::IsScrollable(*view, c.tolerance), c.scrollable) << "y " << c.y << " tolerance " << c.tolerance;
+    }
+    scrollRect->vertical = false;
+    EXPECT_TRUE(Probe::IsScrollable(*view, 0));
+    scrollRect->vertical = true;
+
+    content->node().SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(Probe::IsValidScrollingNext(*view, true));
+    EXPECT_FALSE(Probe::IsValidScrollingNext(*view, false));
+    for (float y = 0; y <= 2000; y += 100) ScrollTo(y);
+    EXPECT_TRUE(Probe::IsValidScrollingNext(*view, false));
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include "Kit/Sounds/StoredSwitches.h"
 
 bool HapticImpact::HapticsSupported() {
-    static const bool supported = Haptics::IsSupported();
-    return supported;
+    // Asked on first use rather than at start, so that the device check runs only once the platform is up.
+    static const bool hapticsSupported = Haptics::IsSupported();
+    return hapticsSupported;
 }
 
 void HapticImpact::Impact(HapticPreset preset) {

@@ -5,15 +5,15 @@
 #include "Kit/Logger/LogSystem.h"
 #include "Platform/Core/EnumNames.h"
 
-Observable<>::Observable(ObserverType type) : _observerType(type) {}
+Observable<>::Observable(ObserverType type) : _ObserverType(type) {}
 
 Observable<>& Observable<>::operator+=(Action action) {
-    if (Callable(bool(action))) _actions.Add(std::move(action));
+    if (Callable(bool(action))) AddObserver(std::move(action));
     return *this;
 }
 
 Observable<>& Observable<>::operator-=(const Action& action) {
-    _actions.Remove(action.Key());
+    RemoveObserver(action);
     return *this;
 }
 
@@ -24,7 +24,7 @@ void Observable<>::Fire() {
 int Observable<>::Count() const { return _actions.LiveCount(); }
 
 bool Observable<>::Validate(ObserverType type) const {
-    if (type == _observerType) return true;
+    if (type == _ObserverType) return true;
     LogWarning(type);
     return false;
 }
@@ -38,5 +38,5 @@ void Observable<>::LogWarning(ObserverType type) const {
     LogSystem::Log(LogType::Warning,
                    fmt::format("<color=red>ERROR: </color> Registering/Un-Registering Invalid Observer of type '{}', "
                                "type must be '{}'",
-                               EnumName(type), EnumName(_observerType)));
+                               EnumName(type), EnumName(_ObserverType)));
 }

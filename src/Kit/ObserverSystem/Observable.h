@@ -34,7 +34,7 @@ public:
     /// subscribed during the raise is first called at the next.
     void Fire();
 
-    ObserverType Type() const { return _observerType; }
+    ObserverType Type() const { return _ObserverType; }
     /// Handlers subscribed and still alive.
     int Count() const;
 
@@ -46,9 +46,12 @@ protected:
 
 private:
     void LogWarning(ObserverType type) const;
+    // The unchecked halves of the operators: every check is made before these are reached.
+    void AddObserver(Action action) { _actions.Add(std::move(action)); }
+    void RemoveObserver(const Action& action) { _actions.Remove(action.Key()); }
 
     HandlerSet<void()> _actions;
-    ObserverType _observerType;
+    ObserverType _ObserverType;  // the tag given at creation; it never changes
 };
 
 /// An observer list of one payload type: notified with a T (tag Parameter), or asked for a T (tag Callback).
@@ -62,28 +65,28 @@ public:
 
     /// Subscribes an action taking the payload; refused unless the tag is Parameter.
     Observable& operator+=(Action action) {
-        if (Validate(ObserverType::Parameter) && Callable(bool(action))) _actions.Add(std::move(action));
+        if (Validate(ObserverType::Parameter) && Callable(bool(action))) AddObserver(std::move(action));
         return *this;
     }
     /// Subscribes a function answering the value; refused unless the tag is Callback.
     Observable& operator+=(Function function) {
-        if (Validate(ObserverType::Callback) && Callable(bool(function))) _functions.Add(std::move(function));
+        if (Validate(ObserverType::Callback) && Callable(bool(function))) AddObserver(std::move(function));
         return *this;
     }
     Observable& operator-=(const Action& action) {
-        if (Validate(ObserverType::Parameter)) _actions.Remove(action.Key());
+        if (Validate(ObserverType::Parameter)) RemoveObserver(action);
         return *this;
     }
     Observable& operator-=(const Function& function) {
-        if (Validate(ObserverType::Callback)) _functions.Remove(function.Key());
+        if (Validate(ObserverType::Callback)) RemoveObserver(function);
         return *this;
     }
     /// Unsubscribes by key alone, from the set that the list's tag allows.
     Observable& operator-=(const HandlerKey& key) {
         if (Type() == ObserverType::Callback)
-            _functions.Remove(key);
+            RemoveObserver(Function(key));
         else
-            _actions.Remove(key);
+            RemoveObserver(Action(key));
         return *this;
     }
 
@@ -100,6 +103,11 @@ public:
     int Count() const { return _actions.LiveCount() + _functions.LiveCount(); }
 
 private:
+    void AddObserver(Action action) { _actions.Add(std::move(action)); }
+    void AddObserver(Function function) { _functions.Add(std::move(function)); }
+    void RemoveObserver(const Action& action) { _actions.Remove(action.Key()); }
+    void RemoveObserver(const Function& function) { _functions.Remove(function.Key()); }
+
     HandlerSet<T()> _functions;
     HandlerSet<void(T)> _actions;
 };
@@ -114,11 +122,11 @@ public:
 
     /// Subscribes a function, whatever the list's tag.
     Observable& operator+=(Function function) {
-        if (Callable(bool(function))) _actions.Add(std::move(function));
+        if (Callable(bool(function))) AddObserver(std::move(function));
         return *this;
     }
     Observable& operator-=(const Function& function) {
-        _actions.Remove(function.Key());
+        RemoveObserver(function);
         return *this;
     }
 
@@ -131,5 +139,8 @@ public:
     int Count() const { return _actions.LiveCount(); }
 
 private:
+    void AddObserver(Function function) { _actions.Add(std::move(function)); }
+    void RemoveObserver(const Function& function) { _actions.Remove(function.Key()); }
+
     HandlerSet<ReturnType(ParameterType)> _actions;
 };

@@ -13,11 +13,11 @@ public:
 
     /// Subscribes an action taking both values; refused unless the tag is Parameter.
     Observable2& operator+=(Action action) {
-        if (Validate(ObserverType::Parameter) && Callable(bool(action))) _actions.Add(std::move(action));
+        if (Validate(ObserverType::Parameter) && Callable(bool(action))) AddObserver(std::move(action));
         return *this;
     }
     Observable2& operator-=(const Action& action) {
-        if (Validate(ObserverType::Parameter)) _actions.Remove(action.Key());
+        if (Validate(ObserverType::Parameter)) RemoveObserver(action);
         return *this;
     }
 
@@ -29,5 +29,8 @@ public:
     int Count() const { return _actions.LiveCount(); }
 
 private:
+    void AddObserver(Action action) { _actions.Add(std::move(action)); }
+    void RemoveObserver(const Action& action) { _actions.Remove(action.Key()); }
+
     HandlerSet<void(T1, T2)> _actions;
 };

@@ -109,6 +109,17 @@ void ObjectPoolingScrollView::BounceBack() {
         pullBack(_maxScrollPositionY);
 }
 
+bool ObjectPoolingScrollView::IsValidScrollingNext(bool isScrollUp) const {
+    return isScrollUp || _topMostVisibleItemIndex - 1 >= 0;
+}
+
+bool ObjectPoolingScrollView::IsScrollable(float scrollOverLimitTolerance) const {
+    const ScrollRect* scroll = scrollRect.Get();
+    if (!scroll || !scroll->vertical || !content) return true;
+    const float y = LocalY(*content);
+    return y >= _minScrollPositionY - scrollOverLimitTolerance && y <= _maxScrollPositionY + scrollOverLimitTolerance;
+}
+
 void ObjectPoolingScrollView::UpdateDirection() {
     const Vec2 position = Vec2(content->node().LocalPosition());
     const bool against = _lastScrollDirection == ScrollDirection::Down ? position.y > _lastContentPosition.y

@@ -46,6 +46,14 @@ protected:
     void OnCreate() override;
 
 private:
+    friend struct ObjectPoolingScrollViewProbe;  // for tests: the two checks below have no caller yet
+
+    /// Whether the list may move on: always upward, and downward while an entry lies above the top one.
+    bool IsValidScrollingNext(bool isScrollUp) const;
+    /// False while vertical scrolling is on and the content lies more than `scrollOverLimitTolerance` past either
+    /// limit; true otherwise.
+    bool IsScrollable(float scrollOverLimitTolerance) const;
+
     void BuildPool();
     void Layout();
     Routine ScrollRoutine();

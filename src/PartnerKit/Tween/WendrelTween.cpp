@@ -56,48 +56,57 @@ WaitAwaiter RealMilliseconds(int milliseconds, CancelSource token) {
     return Until([until, token] { return token.IsCancelled() || Time::RealNow() + 1e-9 >= until; });
 }
 
-// The pause between two steps: the frame time in scaled seconds for the routine form; for the task form the same
-// time in whole real milliseconds, cut short by the token. A task's pause of 0 ms, or one with its token already
-// cancelled, does not wait at all.
-Routine StepPause(float frameTime, std::optional<CancelSource> token) {
-    if (!token) {
-        auto wait = Seconds(frameTime);
+// The pause between two steps, fixed when a tween starts: the frame time in scaled seconds for the routine form;
+// for the task form the same time in whole real milliseconds, cut short by the token.
+struct StepPause {
+    float frameTime = 0;
+    int delayTimeEachStepMilliSecond = 0;
+    std::optional<CancelSource> token;
+
+    StepPause(float frameTime, std::optional<CancelSource> token)
+        : frameTime(frameTime), delayTimeEachStepMilliSecond(ToMillisecond(frameTime)), token(std::move(token)) {}
+
+    bool Cancelled() const { return token && token->IsCancelled(); }
+};
+
+// One pause, by value so that it stands alone. A task's pause of 0 ms, or one with its token already cancelled, does
+// not wait at all.
+Routine Wait(StepPause pause) {
+    if (!pause.token) {
+        auto wait = Seconds(pause.frameTime);
         co_await wait;
         co_return;
     }
-    const int milliseconds = ToMillisecond(frameTime);
-    if (token->IsCancelled() || milliseconds <= 0) co_return;
-    auto wait = RealMilliseconds(milliseconds, *token);
+    if (pause.Cancelled() || pause.delayTimeEachStepMilliSecond <= 0) co_return;
+    auto wait = RealMilliseconds(pause.delayTimeEachStepMilliSecond, *pause.token);
     co_await wait;
 }
 
-bool Cancelled(const std::optional<CancelSource>& token) { return token && token->IsCancelled(); }
-
 Routine StepVector(Channel value, Vec3 end, float duration, Callback onCompletedAction,
                    std::optional<CancelSource> token) {
-    const float frameTime = Time::Delta();
+    const StepPause pause(Time::Delta(), std::move(token));
     const Vec3 start = value.get();
-    const Vec3 change = (end - start) / (duration / frameTime);
-    const int totalStep = FloatToInt32(glm::length(end - value.get()) / glm::length(change));
-    for (int stepPassed = 0; stepPassed < totalStep; ++stepPassed) {
-        value.set(value.get() + change);
-        auto pause = StepPause(frameTime, token);
-        co_await pause;
-        if (Cancelled(token) || !value.Alive()) co_return;
+    const Vec3 deltaValue = (end - start) / (duration / pause.frameTime);
+    const int numStep = FloatToInt32(glm::length(end - value.get()) / glm::length(deltaValue));
+    for (int currentStep = 0; currentStep < numStep; ++currentStep) {
+        value.set(value.get() + deltaValue);
+        auto wait = Wait(pause);
+        co_await wait;
+        if (pause.Cancelled() || !value.Alive()) co_return;
     }
     value.set(end);
     if (onCompletedAction) onCompletedAction();
 }
 
 Routine StepAlpha(Handle<Image> image, float endAlpha, float duration, Callback onCompletedAction, CancelSource token) {
-    const float frameTime = Time::Delta();
+    const StepPause pause(Time::Delta(), token);
     if (!image) co_return;
-    const float deltaAlpha = (endAlpha - image->color.a) / (duration / frameTime);
+    const float deltaAlpha = (endAlpha - image->color.a) / (duration / pause.frameTime);
     const int totalStep = FloatToInt32((endAlpha - image->color.a) / deltaAlpha);
     for (int stepPassed = 0; stepPassed < totalStep; ++stepPassed) {
         image->color += Vec4(0, 0, 0, deltaAlpha);
-        auto pause = StepPause(frameTime, token);
-        co_await pause;
+        auto wait = Wait(pause);
+        co_await wait;
         if (token.IsCancelled() || !image) co_return;
     }
     image->color = Vec4(Vec3(image->color), endAlpha);
@@ -130,7 +139,7 @@ const Tracked& RunOwner() {
 // and the tween fails before it touches anything.
 template <class MakeTask>
 void FireAndForget(const Tracked& owner, MakeTask makeTask) {
-    std::optional<CancelSource> token = WendrelTweenManager::CancellationTokenOnDestroyed();
+    std::optional<CancelSource> token = WendrelTweenManager::CancellationTokenSourceOnDestroyed();
     if (!token) {
         Log::CountFailure("a fire-and-forget tween", "the run's cancellation source has been released");
         return;

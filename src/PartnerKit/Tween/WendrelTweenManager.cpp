@@ -29,7 +29,7 @@ WendrelTweenManager& LiveManager() {
 
 void WendrelTweenManager::OnCreate() {
     if (!Instance()) {
-        _instance = this;
+        instance = this;
         _live = true;
     } else {
         Destroy(node());
@@ -47,7 +47,7 @@ void WendrelTweenManager::OnDestroy() {
     cancellation.released = true;
 }
 
-std::optional<CancelSource> WendrelTweenManager::CancellationTokenOnDestroyed() {
+std::optional<CancelSource> WendrelTweenManager::CancellationTokenSourceOnDestroyed() {
     const auto& cancellation = Cancellation();
     if (cancellation.released) return std::nullopt;
     return cancellation.source;
@@ -56,7 +56,7 @@ std::optional<CancelSource> WendrelTweenManager::CancellationTokenOnDestroyed() 
 int WendrelTweenManager::RunRoutine(Routine tween) {
     WendrelTweenManager& manager = LiveManager();
     // The id is taken before the first step runs, which may itself start another routine.
-    const int id = manager._currentId++;
+    const int id = manager.GenerateID();
     manager._listRoutineWithId[id] = Routines::Start(manager, std::move(tween));
     return id;
 }

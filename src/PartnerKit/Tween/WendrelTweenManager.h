@@ -16,8 +16,14 @@
 /// only the live manager's destruction cuts short the fire-and-forget tweens.
 class WendrelTweenManager : public Component {
 public:
+    /// The live manager: the first one created in the run, set by that manager itself; empty before it is created
+    /// and after it is destroyed.
+    static inline Handle<WendrelTweenManager> instance;
+    /// Names of tweens; made empty with the manager, and nothing fills it.
+    std::vector<std::string> lists;
+
     /// The live manager, or nullptr before the first one is created and after it is destroyed.
-    static WendrelTweenManager* Instance() { return _instance.Get(); }
+    static WendrelTweenManager* Instance() { return instance.Get(); }
 
     /// Starts `tween` on the live manager and returns its id (0, 1, 2 ... in the order of starting, never reused).
     /// Throws std::logic_error when there is no live manager: nothing starts and no id is used up.
@@ -33,19 +39,19 @@ public:
 
     /// The token that every fire-and-forget tween is given: cancelled when the live manager is destroyed. It is
     /// made once per run and released with that cancellation, after which this is empty.
-    static std::optional<CancelSource> CancellationTokenOnDestroyed();
+    static std::optional<CancelSource> CancellationTokenSourceOnDestroyed();
 
-    /// Names of tweens; nothing fills it.
-    const std::vector<std::string>& ListTween() const { return _lists; }
+    /// The names in `lists`.
+    const std::vector<std::string>& ListTween() const { return lists; }
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    static inline Handle<WendrelTweenManager> _instance;
+    /// Hands out the next routine id: 0, 1, 2 ... in the order asked, never reused.
+    int GenerateID() { return _currentId++; }
 
-    std::vector<std::string> _lists;
     std::unordered_map<int, RoutineId> _listRoutineWithId;
     int _currentId = 0;
     bool _live = false;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Platform/Render/Texture.h"
+#include "Platform/Scene/Node.h"
+#include "Platform/UI/Shine.h"
 #include "Platform/UI/UIMeshBuilder.h"
 
 namespace {
@@ -37,6 +39,14 @@ float Image::PreferredSize(UIRect::Axis axis) const {
 Vec4 Image::ColorAt(float t) const { return color * glm::mix(gradientBottom, Vec4(1), Math::Clamp01(t)); }
 
 void Image::Populate(UIMeshBuilder& mesh) {
+    const size_t first = mesh.Vertices().size();
+    PopulateShape(mesh);
+    // A mask's shape goes into the stencil, where a band over it would count twice.
+    if (mesh.GetStencilOp() != UIMeshBuilder::StencilOp::Keep) return;
+    if (const Shine* shine = node().Get<Shine>(); shine && shine->Enabled()) shine->Populate(mesh, first, *this);
+}
+
+void Image::PopulateShape(UIMeshBuilder& mesh) {
     Rect r = Area().GetRect();
     if (r.width <= 0 || r.height <= 0) return;
     if (sprite.region)

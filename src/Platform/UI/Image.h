@@ -10,6 +10,7 @@ class Texture;
 /// Draws a sprite (or plain colour) in its rectangle: stretched, nine-sliced, or filled part way.
 ///
 /// A sliced image with `fillAmount` below 1 is cut along its fill direction, so a rounded bar can be a progress bar.
+/// A Shine on the same node lays its band over whatever the image draws.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
@@ -42,6 +43,7 @@ public:
     void Populate(UIMeshBuilder& mesh) override;
 
 private:
+    void PopulateShape(UIMeshBuilder& mesh);
     Vec4 ColorAt(float t) const;
     void PopulateSimple(UIMeshBuilder& mesh, const Rect& r, const Rect& keep);
     void PopulateSliced(UIMeshBuilder& mesh, const Rect& r, const Rect& keep);

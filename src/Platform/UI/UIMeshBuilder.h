@@ -41,6 +41,7 @@ public:
     void SetAtlas();
     /// Writes the triangles that follow into the stencil instead of the colour.
     void SetStencilOp(StencilOp op) { _stencilOp = op; }
+    StencilOp GetStencilOp() const { return _stencilOp; }
 
     /// A quad given by its lower-left and upper-right corners in local space; `uv` is (u left, v bottom, u right,
     /// v top); the colour goes from `bottom` to `top`.

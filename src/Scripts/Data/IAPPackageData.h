@@ -15,6 +15,8 @@ public:
     int ClearHolesBoosterQuantity() const { return clearHolesBoosterQuantity; }
     bool IsRemoveAd() const { return isRemoveAd; }
     float Price() const { return price; }
+    /// The price as the shop rows show it when the store cannot be asked for its own text: "0.99$".
+    std::string OfflinePriceText() const;
 
     // Stored fields; their names are the asset's keys.
     std::string productId;

@@ -14,7 +14,7 @@ void UserResourcesManager::OnDestroy() { CollectedCoinEvent() -= {this, &UserRes
 
 void UserResourcesManager::AddCoin(float value) {
     Observer().ChangeCoin(value);
-    updateCoinTextEvent.Invoke(Observer().UserResources().CoinQuantity);
+    updateCoinTextEvent.Invoke(Observer().UserResources().CoinQuantity());
 }
 
 UserResourcesObserver& UserResourcesManager::Observer() const {

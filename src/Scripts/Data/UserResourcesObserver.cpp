@@ -19,7 +19,7 @@ struct StoredRecord {
 
 /// Gives a record every booster count, the added ones at the new player's count.
 void Lengthen(UserResources& record) {
-    auto& counts = record.BoosterQuantities;
+    auto& counts = record.boosterQuantities;
     if (counts.size() < size_t(UserResourcesObserver::kNewPlayerBoosterCount))
         counts.resize(UserResourcesObserver::kNewPlayerBoosterCount, UserResourcesObserver::kNewPlayerBoosters);
 }
@@ -33,8 +33,8 @@ UserResourcesObserver& UserResourcesObserver::Shared() {
 
 UserResources UserResourcesObserver::NewPlayerRecord() {
     ::UserResources record;
-    record.CoinQuantity = kNewPlayerCoins;
-    record.BoosterQuantities.assign(kNewPlayerBoosterCount, kNewPlayerBoosters);
+    record.coinQuantity = kNewPlayerCoins;
+    record.boosterQuantities.assign(kNewPlayerBoosterCount, kNewPlayerBoosters);
     return record;
 }
 
@@ -52,9 +52,9 @@ UserResourcesObserver::Read UserResourcesObserver::ReadRecord(::UserResources& o
     }
     // A saved record starts from a new record and takes the saved members over it.
     out = ::UserResources{};
-    if (stored->CoinQuantity) out.CoinQuantity = *stored->CoinQuantity;
-    if (stored->BoosterQuantities) out.BoosterQuantities = std::move(*stored->BoosterQuantities);
-    if (stored->Lives) out.Lives = *stored->Lives;
+    if (stored->CoinQuantity) out.coinQuantity = *stored->CoinQuantity;
+    if (stored->BoosterQuantities) out.boosterQuantities = std::move(*stored->BoosterQuantities);
+    if (stored->Lives) out.lives = *stored->Lives;
     return Read::Record;
 }
 
@@ -63,22 +63,22 @@ bool UserResourcesObserver::Load() {
     if (ReadRecord(loaded) == Read::Failed) {
         Log::Warning("The player's resources could not be read; the record in hand is kept and not saved");
         if (!_readOnce) {
-            _userResources = NewPlayerRecord();
+            userResources = NewPlayerRecord();
             _standIn = true;
         }
         return false;
     }
     _readOnce = true;
     _standIn = false;
-    if (loaded.BoosterQuantities.size() < size_t(kNewPlayerBoosterCount)) {
+    if (loaded.boosterQuantities.size() < size_t(kNewPlayerBoosterCount)) {
         Lengthen(loaded);
-        _userResources = loaded;
+        userResources = loaded;
         Save();
     }
     // Hold what the file now holds, as every later reader will see it; the first read stands if this one fails.
     ReadRecord(loaded);
     Lengthen(loaded);
-    _userResources = std::move(loaded);
+    userResources = std::move(loaded);
     return true;
 }
 
@@ -87,7 +87,7 @@ void UserResourcesObserver::Save() {
         Log::Warning("The player's resources were never read; the stand-in record is not saved");
         return;
     }
-    DataUtility::SaveAsync(GameConstants::USER_RESOURCES, _userResources);
+    DataUtility::SaveAsync(GameConstants::USER_RESOURCES, userResources);
 }
 
 void UserResourcesObserver::SaveIfRead(bool read) {
@@ -96,14 +96,14 @@ void UserResourcesObserver::SaveIfRead(bool read) {
 
 void UserResourcesObserver::ChangeCoin(float value) {
     const bool read = Load();
-    _userResources.CoinQuantity += value;
+    userResources.coinQuantity += value;
     SaveIfRead(read);
 }
 
 void UserResourcesObserver::ChangeBoosterQuantity(int boosterIndex, int value) {
     const bool read = Load();
     if (!HasBooster(boosterIndex)) return;
-    int& count = _userResources.BoosterQuantities[boosterIndex];
+    int& count = userResources.boosterQuantities[boosterIndex];
     count = std::max(0, count + value);
     SaveIfRead(read);
 }
@@ -111,15 +111,15 @@ void UserResourcesObserver::ChangeBoosterQuantity(int boosterIndex, int value) {
 void UserResourcesObserver::ConsumeBooster(int boosterIndex) {
     const bool read = Load();
     if (!HasBooster(boosterIndex)) return;
-    int& count = _userResources.BoosterQuantities[boosterIndex];
+    int& count = userResources.boosterQuantities[boosterIndex];
     if (count <= 0) return;
     --count;
     SaveIfRead(read);
 }
 
 bool UserResourcesObserver::HasBooster(int boosterIndex) const {
-    if (boosterIndex >= 0 && boosterIndex < int(_userResources.BoosterQuantities.size())) return true;
+    if (boosterIndex >= 0 && boosterIndex < int(userResources.boosterQuantities.size())) return true;
     Log::Error("No booster {} among the player's {} booster counts", boosterIndex,
-               _userResources.BoosterQuantities.size());
+               userResources.boosterQuantities.size());
     return false;
 }

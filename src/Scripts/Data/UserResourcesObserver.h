@@ -19,9 +19,13 @@ public:
     /// The game's one holder.
     static UserResourcesObserver& Shared();
 
-    /// The record in hand. Callers may change it and then Save().
-    ::UserResources& UserResources() { return _userResources; }
-    const ::UserResources& UserResources() const { return _userResources; }
+    /// The record in hand. Callers may change it and then Save(); the next change re-reads the file and drops what
+    /// was changed without a save.
+    ::UserResources userResources;
+
+    /// The record in hand, as `userResources`.
+    ::UserResources& UserResources() { return userResources; }
+    const ::UserResources& UserResources() const { return userResources; }
 
     /// The record of a player who has none saved yet.
     static ::UserResources NewPlayerRecord();
@@ -48,7 +52,6 @@ private:
     void SaveIfRead(bool read);
     bool HasBooster(int boosterIndex) const;
 
-    ::UserResources _userResources;
     bool _readOnce = false;  // a record (or the lack of one) has been read from the file
     bool _standIn = false;   // the file could not be read before any record was: this is not the player's record
 };

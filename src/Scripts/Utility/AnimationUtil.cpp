@@ -6,7 +6,6 @@
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
-#include "Scripts/Utility/ColorUtil.h"
 
 namespace {
 
@@ -92,7 +91,7 @@ Routine AnimationUtil::UIVibrate(UIRect& target, int numStep, float vibrateAltit
 }
 
 void AnimationUtil::ShowDamage(Text& text, TweenList& tweens) {
-    text.color = ColorUtil::WithAlpha(text.color, 0);
+    text.color = ChangeAlpha(text.color, 0);
     text.node().SetActive(true);
     Handle<Text> handle(&text);
     TweenList* list = &tweens;
@@ -102,7 +101,7 @@ void AnimationUtil::ShowDamage(Text& text, TweenList& tweens) {
         list->push_back(Tween::LocalPositionY(shown, rest.y + kDamageRise, kDamageRiseSeconds));
         list->push_back(Tween::Delay(shown, kDamageHoldSeconds).OnComplete([handle, list, rest] {
             list->push_back(TextAlpha(*handle, 0, kDamageFadeSeconds).OnComplete([handle, rest] {
-                handle->color = ColorUtil::WithAlpha(handle->color, 1);
+                handle->color = ChangeAlpha(handle->color, 1);
                 handle->node().SetActive(false);
                 handle->node().SetLocalPosition(rest);
             }));

@@ -39,4 +39,8 @@ public:
     static void ShowDamage(Text& text, TweenList& tweens);
     /// Sets a UI element's size.
     static void SetSize(UIRect& target, Vec2 size);
+
+private:
+    /// `baseColor` with its alpha replaced.
+    static Vec4 ChangeAlpha(Vec4 baseColor, float alpha) { return {baseColor.r, baseColor.g, baseColor.b, alpha}; }
 };

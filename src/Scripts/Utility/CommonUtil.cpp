@@ -1,6 +1,8 @@
 #include "Scripts/Utility/CommonUtil.h"
 
 #include "Kit/Configurations/Configs.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Render/MeshRenderer.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tween.h"
 
@@ -14,6 +16,7 @@ std::span<const GameEnum::LevelDifficulty> AuthoredLevelDifficulties() {
 }
 
 constexpr int kFlashCycles = 2;
+constexpr const char* kAlbedo = "_Albedo";
 
 }  // namespace
 
@@ -48,6 +51,33 @@ void CommonUtil::OnHitColorEffect(const Tracked& owner, std::function<void(Vec4)
                                   Vec4 endColor, float duration, TweenList& tweens) {
     tweens.push_back(Tween::Virtual(owner, startColor, endColor, duration, std::move(setAlbedo))
                          .SetLoops(kFlashCycles, LoopType::Yoyo));
+}
+
+void CommonUtil::OnHitColorEffect(MeshRenderer& renderer, const MaterialPropertyBlock& materialPropertyBlock,
+                                  Vec4 startColor, Vec4 endColor, float duration, TweenList& tweens) {
+    Handle<MeshRenderer> target(renderer);
+    OnHitColorEffect(
+        renderer,
+        [target, block = materialPropertyBlock](Vec4 color) mutable {
+            block.SetColor(kAlbedo, color);
+            if (target) target->SetPropertyBlock(block);
+        },
+        startColor, endColor, duration, tweens);
+}
+
+Routine CommonUtil::WaitFor(float amount, Callback onCompletedAction) {
+    const float step = Time::Delta();
+    if (step > 0) {
+        for (float waited = 0; waited < amount; waited += step) {
+            auto wait = Seconds(step);
+            co_await wait;
+        }
+    } else if (amount > 0) {
+        // Steps of a frozen frame would never add up: one wait of the whole amount, which a frozen clock holds too.
+        auto wait = Seconds(amount);
+        co_await wait;
+    }
+    if (onCompletedAction) onCompletedAction();
 }
 
 Node* CommonUtil::GetParentGameObject(const Node& child) { return child.Parent(); }

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "Platform/Core/Math.h"
+#include "Platform/Scene/Routine.h"
 #include "Platform/Tween/TweenHandle.h"
 #include "Scripts/Data/GameEnum.h"
 
+class MaterialPropertyBlock;
+class MeshRenderer;
 class Node;
 class Tracked;
 
@@ -16,6 +19,7 @@ class Tracked;
 class CommonUtil {
 public:
     using TweenList = std::vector<TweenHandle>;
+    using Callback = std::function<void()>;
 
     /// Stops the tween if it is still alive; a dead handle is ignored.
     static void StopTween(const TweenHandle& tween);
@@ -38,9 +42,25 @@ public:
     /// to `tweens`.
     static void OnHitColorEffect(const Tracked& owner, std::function<void(Vec4)> setAlbedo, Vec4 startColor,
                                  Vec4 endColor, float duration, TweenList& tweens);
+    /// The same flash on `renderer`, through a copy of `materialPropertyBlock`: each colour is set in the copy as
+    /// "_Albedo" and the copy applied to the renderer. The tween ends with the renderer.
+    static void OnHitColorEffect(MeshRenderer& renderer, const MaterialPropertyBlock& materialPropertyBlock,
+                                 Vec4 startColor, Vec4 endColor, float duration, TweenList& tweens);
 
     /// The node that holds the child's parent, or nullptr at a root.
     static Node* GetParentGameObject(const Node& child);
     /// The colour with its alpha replaced.
     static Vec4 ChangeAlpha(Vec4 color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+    /// Whether there is no object at all (a destroyed scene object still counts as one).
+    static bool IsNull(const void* obj) { return obj == nullptr; }
+    static bool IsNotNull(const void* obj) { return obj != nullptr; }
+    /// Nothing: the log keeps what it was told.
+    static void ClearLog() {}
+
+private:
+    friend struct CommonUtilProbe;  // for tests: the wait below has no caller yet
+
+    /// A routine that waits `amount` seconds in steps as long as the frame in which it starts (so the wait is the
+    /// least whole number of those steps that reaches `amount`), then calls back.
+    static Routine WaitFor(float amount, Callback onCompletedAction);
 };

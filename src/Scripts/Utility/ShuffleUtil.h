@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,8 @@ public:
             return groups.emplace_back(value, std::vector<TKey>{}).second;
         };
         for (const auto& [key, value] : dict) groupOf(value).push_back(key);
-        for (auto& group : groups) ShuffleList(group.second);
+        auto& rng = Random::Engine();
+        for (auto& group : groups) ShuffleList(group.second, rng);
 
         Entries<TKey, TValue> result;
         result.reserve(dict.size());
@@ -39,11 +41,11 @@ public:
     }
 
 private:
-    // Fisher-Yates from the end.
-    template <class T>
-    static void ShuffleList(std::vector<T>& list) {
+    // Fisher-Yates from the end, with `rng` asked for each index below the count still to place.
+    template <class T, class Rng>
+    static void ShuffleList(std::vector<T>& list, Rng& rng) {
         for (int n = int(list.size()); n > 1;) {
-            const int k = Random::Range(0, n);
+            const int k = std::uniform_int_distribution<int>(0, n - 1)(rng);
             --n;
             std::swap(list[size_t(k)], list[size_t(n)]);
         }

@@ -159,4 +159,17 @@ public:
     static UIRect& GetRectTransformButton(Button& target);
     /// The text on the first child of a button's node, or nullptr.
     static Text* GetRichTextButton(Button& target);
+
+private:
+    friend struct UIUtilProbe;  // for tests: the plain int draws have no caller yet
+
+    // Draws from the game's random source, the upper bound excluded.
+    /// An int from [-max, max), pushed away from zero to a magnitude of at least `min`.
+    static int GetRandomInt(int min, int max);
+    /// An int from [0, max).
+    static int GetRandomAbsoluteInt(int max);
+    /// (v, v) for v = GetRandomAbsoluteInt(max).
+    static glm::ivec2 GetRandomAbsoluteVec2Int(int max);
+    /// (v, v) for v drawn from [-2000, 2000) and pushed away from zero to a magnitude of at least `max`.
+    static glm::ivec2 GetRandomVec2Int(int max);
 };

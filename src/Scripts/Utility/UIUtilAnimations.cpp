@@ -43,12 +43,6 @@ std::function<void()> CallIfGiven(Callback callback) {
     };
 }
 
-// An integer drawn from [-max, max), pushed away from zero to a magnitude of at least `least`.
-int RandomIntAwayFromZero(int least, int max) {
-    const int drawn = Random::Range(-max, max);
-    return drawn >= 0 ? std::max(drawn, least) : std::min(drawn, -least);
-}
-
 TweenHandle SizeTween(UIRect& target, Vec2 end, float duration) {
     Handle<UIRect> rect(target);
     return Tween::To(target, std::function<Vec2()>([rect] { return rect->Size(); }),
@@ -182,10 +176,9 @@ void UIUtil::AnimateSizeAndPositionRandomly(UIRect& target, TweenList& tweens, f
                                             Callback onAnimationCompleted) {
     const Vec2 size = target.Size();
     const Vec2 position = Vec2(target.node().LocalPosition());
-    const int side = Random::Range(0, kRandomSizeLimit);
-    target.SetSize(Vec2(float(side)));
-    const int corner = RandomIntAwayFromZero(kRandomPositionLeast, kRandomPositionLimit);
-    target.node().SetLocalPosition({float(corner), float(corner), 0});
+    target.SetSize(Vec2(GetRandomAbsoluteVec2Int(kRandomSizeLimit)));
+    const Vec2 corner(GetRandomVec2Int(kRandomPositionLeast));
+    target.node().SetLocalPosition({corner, 0});
     target.node().SetActive(true);
     tweens.push_back(SizeTween(target, size, duration).OnComplete(CallIfGiven(std::move(onAnimationCompleted))));
     tweens.push_back(FlatPositionTween(target, position, duration));
@@ -194,6 +187,17 @@ void UIUtil::AnimateSizeAndPositionRandomly(UIRect& target, TweenList& tweens, f
 void UIUtil::AnimateSizeAndPositionRandomly(Button& target, TweenList& tweens) {
     AnimateSizeAndPositionRandomly(GetRectTransformButton(target), tweens, kRandomFlightSeconds);
 }
+
+int UIUtil::GetRandomInt(int min, int max) {
+    const int drawn = Random::Range(-max, max);
+    return drawn >= 0 ? std::max(drawn, min) : std::min(drawn, -min);
+}
+
+int UIUtil::GetRandomAbsoluteInt(int max) { return Random::Range(0, max); }
+
+glm::ivec2 UIUtil::GetRandomAbsoluteVec2Int(int max) { return glm::ivec2(GetRandomAbsoluteInt(max)); }
+
+glm::ivec2 UIUtil::GetRandomVec2Int(int max) { return glm::ivec2(GetRandomInt(max, kRandomPositionLimit)); }
 
 Routine UIUtil::TweenScale(Node& target, Vec3 startScale, Vec3 endScale, float duration, Callback onCompletedAction) {
     return StepScale(Handle<Node>(target), startScale, endScale, duration, std::move(onCompletedAction));

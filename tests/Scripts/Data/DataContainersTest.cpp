@@ -2,6 +2,7 @@
 
 #include "Kit/Events/LevelEvents.h"
 #include "Platform/Core/Assets.h"
+#include "Scripts/Data/IAPPackageData.h"
 #include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/LevelBoosterObserver.h"
 #include "Scripts/Data/LevelDataContainer.h"
@@ -78,6 +79,19 @@ TEST_F(DataContainersTest, DifficultyTemplatesRepeatEveryFiveLevels) {
     EXPECT_EQ(levels.GetLevelDifficultyConfiguration(0), nullptr);
     EXPECT_EQ(levels.GetLevelDifficultyConfiguration(-4), nullptr);
     EXPECT_EQ(levels.GetLevelDifficultyConfiguration(1)->AdsScrewBoxDifficultyLevelModifier(), -99);
+}
+
+// Without a connection the shop shows the package's own price, with a point for the decimals on every device.
+TEST_F(DataContainersTest, APackagePriceReadsAsDollarsWithoutTheStore) {
+    struct Case {
+        float price;
+        const char* text;
+    };
+    for (const Case c : {Case{0.99f, "0.99$"}, Case{5, "5$"}, Case{19.99f, "19.99$"}, Case{0, "0$"}}) {
+        IAPPackageData package;
+        package.price = c.price;
+        EXPECT_EQ(package.OfflinePriceText(), c.text) << c.price;
+    }
 }
 
 }  // namespace

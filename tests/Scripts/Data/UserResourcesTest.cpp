@@ -65,7 +65,7 @@ TEST_F(UserResourcesTest, ANewPlayerStartsWith400CoinsTwoOfEachBoosterAndFiveLiv
 TEST_F(UserResourcesTest, EveryChangeRereadsTheSavedRecordAppliesItselfAndSaves) {
     WriteRecord(R"({"CoinQuantity": 100, "BoosterQuantities": [3, 0, 1, 1, 1, 1], "Lives": 4})");
     observer.Load();
-    observer.UserResources().Lives = 99;  // changed without a save: the next change drops it
+    observer.UserResources().lives = 99;  // changed without a save: the next change drops it
 
     struct Case {
         const char* what;
@@ -96,7 +96,7 @@ TEST_F(UserResourcesTest, EveryChangeRereadsTheSavedRecordAppliesItselfAndSaves)
     observer.ChangeBoosterQuantity(6, 1);
     observer.ConsumeBooster(-1);
     EXPECT_EQ(FileText(), before);
-    EXPECT_EQ(observer.UserResources().BoosterQuantities, (Counts{0, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(observer.UserResources().boosterQuantities, (Counts{0, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(UserResourcesTest, MissingNullOrShortRecordsAreCompletedAndSavedAtOnce) {
@@ -158,22 +158,22 @@ TEST_F(UserResourcesTest, AFileThatCannotBeReadAtStartIsNeverOverwrittenByAStand
     WriteRecord(R"({"CoinQuantity": 1000, "BoosterQuantities": [9, 9, 9, 9, 9, 9], "Lives": 1})");
     const std::string text = BreakReading();
     EXPECT_FALSE(observer.Load());
-    EXPECT_EQ(observer.UserResources().CoinQuantity, 400);  // something to show meanwhile
+    EXPECT_EQ(observer.UserResources().coinQuantity, 400);  // something to show meanwhile
 
     // The file reads again, but the stand-in is not the player's record: a direct save keeps off it.
     MendReading(text);
-    observer.UserResources().CoinQuantity = 3;
+    observer.UserResources().coinQuantity = 3;
     observer.Save();
     EXPECT_EQ(FileText(), text);
     observer.ChangeCoin(-1);
-    EXPECT_EQ(Saved().CoinQuantity, 999);
+    EXPECT_EQ(Saved().coinQuantity, 999);
 }
 
 TEST_F(UserResourcesTest, ADamagedFileDuringAChangeIsLeftAsItIs) {
     observer.ChangeCoin(100);
     TempFolder::WriteFile(SaveFile(), "{\"User Resources\": \"{\\\"CoinQuantity\\\": 5");  // cut short
     observer.ChangeCoin(1);
-    EXPECT_EQ(observer.UserResources().CoinQuantity, 501);
+    EXPECT_EQ(observer.UserResources().coinQuantity, 501);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"Game Local Data.json"});  // not even kept aside
 }
 
@@ -182,7 +182,7 @@ TEST_F(UserResourcesTest, ThePlayersRecordsSurviveARestart) {
     observer.ChangeCoin(-150.25f);
     observer.ChangeBoosterQuantity(3, 5);
     observer.ConsumeBooster(0);
-    observer.UserResources().Lives = 3;
+    observer.UserResources().lives = 3;
     observer.Save();
     const UserResources before = observer.UserResources();
 
@@ -213,7 +213,7 @@ TEST_F(ResourceComponentsTest, CollectedCoinsAreBankedAndTheNewBalanceAnnounced)
     UserResourcesManager::CollectedCoinEvent().Invoke(12.5f);
     UserResourcesManager::CollectedCoinEvent().Invoke(0.5f);
     EXPECT_EQ(announced, (std::vector<float>{112.5f, 113}));
-    EXPECT_EQ(Saved().CoinQuantity, 113);
+    EXPECT_EQ(Saved().coinQuantity, 113);
 
     Destroy(node);
     Engine::Step(1 / 60.0);
@@ -242,8 +242,8 @@ TEST_F(ResourceComponentsTest, TheInitializerLoadsLevelResourcesAndSettingsThenA
     });
     EXPECT_EQ(journal, (std::vector<std::string>{"settings, sound off", "canvas"}));
     EXPECT_EQ(currentLevel.Value(), 12);
-    EXPECT_EQ(observer.UserResources().CoinQuantity, 8);
-    EXPECT_EQ(Saved().BoosterQuantities, (Counts{1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(observer.UserResources().coinQuantity, 8);
+    EXPECT_EQ(Saved().boosterQuantities, (Counts{1, 2, 2, 2, 2, 2}));
 }
 
 }  // namespace

@@ -4,15 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Render/MeshRenderer.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Canvas.h"
 #include "Scripts/Utility/CommonUtil.h"
 #include "Scripts/Utility/FollowTransform.h"
+#include "Scripts/Utility/NavMeshUtil.h"
 #include "Scripts/Utility/SeparateRotationFromParent.h"
 #include "Scripts/Utility/StringUtil.h"
 #include "Scripts/Utility/TransformUtil.h"
+
+// Reaches the wait that the helpers keep for their own use.
+struct CommonUtilProbe {
+    static Routine WaitFor(float amount, CommonUtil::Callback onCompletedAction) {
+        return CommonUtil::WaitFor(amount, std::move(onCompletedAction));
+    }
+};
 
 namespace {
 
@@ -84,6 +93,68 @@ TEST_F(CommonUtilTest, TheHitFlashGoesToTheEndColourAndBackIntoTheCallersList) {
     Frames(4);
     EXPECT_EQ(albedo, Vec4(1));
     EXPECT_FALSE(tweens[0].IsAlive());
+}
+
+// On a renderer the flash goes through the block given, which keeps its other values.
+TEST_F(CommonUtilTest, TheHitFlashOnARendererSetsAlbedoInACopyOfTheBlock) {
+    Node& node = SceneManager::CreateNode("Block");
+    auto& renderer = node.Add<MeshRenderer>();
+    MaterialPropertyBlock block;
+    block.SetFloat("_Glow", 2);
+    CommonUtil::TweenList tweens;
+    CommonUtil::OnHitColorEffect(renderer, block, Vec4(1), Vec4(1, 0, 0, 1), 0.2f, tweens);
+    ASSERT_EQ(tweens.size(), 1u);
+    MaterialPropertyBlock applied;
+    Frames(4);
+    renderer.GetPropertyBlock(applied);
+    EXPECT_EQ(applied.GetColor("_Albedo"), Vec4(1, 0, 0, 1));
+    EXPECT_EQ(applied.GetFloat("_Glow"), 2);
+    Frames(4);
+    renderer.GetPropertyBlock(applied);
+    EXPECT_EQ(applied.GetColor("_Albedo"), Vec4(1));
+    EXPECT_FALSE(block.HasProperty("_Albedo")) << "the caller's block is left as it was";
+}
+
+// The wait takes whole steps as long as the frame it started in, however long later frames are; started before any
+// frame has run, it waits the amount in one.
+TEST_F(CommonUtilTest, TheWaitTakesWholeStepsOfItsFirstFrame) {
+    Tracked owner;
+    int called = 0;
+    const auto callback = [&] { ++called; };
+    Routines::Start(owner, CommonUtilProbe::WaitFor(0.12f, callback));
+    Engine::Step(0.1);
+    EXPECT_EQ(called, 0);
+    Engine::Step(0.1);
+    EXPECT_EQ(called, 1);
+
+    Engine::Step(0.05);
+    Routines::Start(owner, CommonUtilProbe::WaitFor(0.12f, callback));  // three steps of 0.05 s, a frame each
+    Engine::Step(0.1);
+    Engine::Step(0.1);
+    EXPECT_EQ(called, 1);
+    Engine::Step(0.1);
+    EXPECT_EQ(called, 2);
+    Routines::Start(owner, CommonUtilProbe::WaitFor(0, callback));
+    EXPECT_EQ(called, 3) << "nothing to wait for";
+}
+
+// Arrived means laid out and within the stopping distance.
+TEST_F(CommonUtilTest, AnAgentHasArrivedOnceItsWayIsLaidOutAndNearlyWalked) {
+    Node& node = SceneManager::CreateNode("Walker");
+    auto& agent = node.Add<NavAgent>();
+    agent.speed = 1;
+    agent.stoppingDistance = 0.5f;
+    EXPECT_TRUE(NavMeshUtil::IsReachedDestination(agent)) << "nowhere to go";
+    agent.SetDestination({0.2f, 0, 0});
+    EXPECT_FALSE(NavMeshUtil::IsReachedDestination(agent)) << "close, but the way is not laid out yet";
+    Frames(1);
+    EXPECT_TRUE(NavMeshUtil::IsReachedDestination(agent));
+    agent.SetDestination({2, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(NavMeshUtil::IsReachedDestination(agent));
+    Frames(30);
+    EXPECT_TRUE(NavMeshUtil::IsReachedDestination(agent));
+    EXPECT_FLOAT_EQ(agent.RemainingDistance(), 0.5f);
 }
 
 // Marks the nodes that the searches should find, in the order they should find them.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "Platform/Core/Random.h"
@@ -9,6 +10,14 @@
 #include "Scripts/Utility/UIUtil.h"
 
 using namespace ui_test;
+
+// Reaches the random draws that the fly-in keeps for its own use.
+struct UIUtilProbe {
+    static int GetRandomInt(int min, int max) { return UIUtil::GetRandomInt(min, max); }
+    static int GetRandomAbsoluteInt(int max) { return UIUtil::GetRandomAbsoluteInt(max); }
+    static glm::ivec2 GetRandomAbsoluteVec2Int(int max) { return UIUtil::GetRandomAbsoluteVec2Int(max); }
+    static glm::ivec2 GetRandomVec2Int(int max) { return UIUtil::GetRandomVec2Int(max); }
+};
 
 namespace {
 
@@ -212,6 +221,41 @@ TEST_F(UIUtilTest, TheRandomFlyInStartsFarOutOnADiagonalAndLandsWhereTheElementW
         Frames(5);
         ExpectNear(card.node().LocalPosition(), {0, -30, 0});
         EXPECT_EQ(card.Size(), Vec2(40, 20));
+    }
+}
+
+// The draws away from zero skip the band around it, a raw 0 landing on the least magnitude; the absolute ones cover
+// [0, max); the vector forms repeat one draw on both axes.
+TEST_F(UIUtilTest, RandomDrawsStayInTheirRangesAndKeepClearOfZero) {
+    Random::Seed(3);
+    std::set<int> awayFromZero, absolute;
+    int rawZeros = 0;
+    for (int i = 0; i < 800; ++i) {
+        auto& engine = Random::Engine();
+        const auto before = engine;
+        const int raw = Random::Range(-20, 20);
+        engine = before;  // the same draw again, through the helper
+        const int value = UIUtilProbe::GetRandomInt(10, 20);
+        if (raw == 0) {
+            ++rawZeros;
+            EXPECT_EQ(value, 10);
+        }
+        awayFromZero.insert(value);
+        absolute.insert(UIUtilProbe::GetRandomAbsoluteInt(5));
+    }
+    ASSERT_GT(rawZeros, 0);
+    std::set<int> expected{-20, -19, -18, -17, -16, -15, -14, -13, -12, -11, -10};
+    for (int v = 10; v < 20; ++v) expected.insert(v);
+    EXPECT_EQ(awayFromZero, expected);
+    EXPECT_EQ(absolute, (std::set<int>{0, 1, 2, 3, 4}));
+
+    for (int i = 0; i < 200; ++i) {
+        const glm::ivec2 size = UIUtilProbe::GetRandomAbsoluteVec2Int(500);
+        EXPECT_EQ(size.x, size.y);
+        EXPECT_TRUE(size.x >= 0 && size.x < 500) << size.x;
+        const glm::ivec2 corner = UIUtilProbe::GetRandomVec2Int(1000);
+        EXPECT_EQ(corner.x, corner.y);
+        EXPECT_TRUE(std::abs(corner.x) >= 1000 && corner.x >= -2000 && corner.x < 2000) << corner.x;
     }
 }
 
