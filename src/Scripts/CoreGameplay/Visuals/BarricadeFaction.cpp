@@ -17,7 +17,7 @@ void BarricadeFaction::Init() {
 }
 
 void BarricadeFaction::SetFaction(GameEnum::GameFaction faction) {
-    if (!_propertyBlock) Init();
+    Init();  // finds what is still missing, such as an arrow given after the gate woke
     MaterialPropertyBlock& block = Block();
     const Vec4 colour = FactionUtility::GetColorForFaction(faction);
     block.SetColor("_OutlineColor", colour * kGlow);
