@@ -18,11 +18,12 @@ constexpr Vec4 kTopShade{0.93f, 0.93f, 0.93f, 1};
 constexpr Vec4 kFaceShade{1, 1, 1, 1};
 // A point of the picture's plain border, for every surface but the faces.
 constexpr Vec2 kPlainUv{0.5f, 0.02f};
+// How far a block's shadow reaches past its side, fading out, and how far in it starts to fade.
+constexpr float kShadowSpread = 0.16f;
 
 void AddBody(PlanMesh& mesh, const std::vector<GridCell>& cells, Vec2 centre) {
-    std::vector<GridCell> shifted = cells;
     const ContourStyle style{kBlockCornerRadius, kBlockFilletRadius, 3};
-    auto loops = TraceOutline(shifted);
+    auto loops = TraceOutline(cells);
     for (auto& loop : loops)
         for (auto& corner : loop) corner.point -= centre;
     const float sideTop = kBlockTopHeight - kBlockBevel;
@@ -57,6 +58,37 @@ std::shared_ptr<Mesh> MakeBlockMesh(const std::vector<GridCell>& cells) {
     return mesh.Build("Block");
 }
 
+std::shared_ptr<Mesh> MakeShadowMesh(const std::vector<GridCell>& cells) {
+    PlanMesh mesh;
+    const Vec2 centre = BlockCentre(cells);
+    auto loops = TraceOutline(cells);
+    for (auto& loop : loops)
+        for (auto& corner : loop) corner.point -= centre;
+    const ContourStyle style{kBlockCornerRadius + kShadowSpread, kBlockFilletRadius, 3};
+    const auto plain = [](Vec2) { return kPlainUv; };
+    const Vec4 dark(1, 1, 1, 1), clear(1, 1, 1, 0);
+    for (const auto& loop : loops)
+        mesh.AddEdge(loop, style, {-kShadowSpread, 0, kBlockGap + kShadowSpread, 0, 1, clear, dark}, plain);
+    mesh.AddCap(loops, style, kBlockGap + kShadowSpread, 0, dark, plain);
+    return mesh.Build("BlockShadow");
+}
+
+// Meshes by shape, keyed by the shape moved to the origin, so that equal shapes anywhere share one mesh.
+using ShapeCache = std::map<std::vector<std::pair<int, int>>, std::weak_ptr<Mesh>>;
+
+std::shared_ptr<Mesh> Cached(ShapeCache& cache, const std::vector<GridCell>& cells,
+                             std::shared_ptr<Mesh> (*make)(const std::vector<GridCell>&)) {
+    std::vector<std::pair<int, int>> key;
+    int minX = cells.empty() ? 0 : cells[0].x, minY = cells.empty() ? 0 : cells[0].y;
+    for (const auto& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
+    for (const auto& c : cells) key.push_back({c.x - minX, c.y - minY});
+    std::sort(key.begin(), key.end());
+    if (auto found = cache[key].lock()) return found;
+    auto mesh = make(cells);
+    cache[key] = mesh;
+    return mesh;
+}
+
 }  // namespace
 
 Vec2 BlockCentre(const std::vector<GridCell>& cells) {
@@ -70,15 +102,11 @@ Vec2 BlockCentre(const std::vector<GridCell>& cells) {
 }
 
 std::shared_ptr<Mesh> BlockMesh(const std::vector<GridCell>& cells) {
-    // Keyed by the shape moved to the origin, so that equal shapes anywhere share one mesh.
-    std::vector<std::pair<int, int>> key;
-    int minX = cells.empty() ? 0 : cells[0].x, minY = cells.empty() ? 0 : cells[0].y;
-    for (const auto& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
-    for (const auto& c : cells) key.push_back({c.x - minX, c.y - minY});
-    std::sort(key.begin(), key.end());
-    static std::map<std::vector<std::pair<int, int>>, std::weak_ptr<Mesh>> cache;
-    if (auto found = cache[key].lock()) return found;
-    auto mesh = MakeBlockMesh(cells);
-    cache[key] = mesh;
-    return mesh;
+    static ShapeCache cache;
+    return Cached(cache, cells, MakeBlockMesh);
+}
+
+std::shared_ptr<Mesh> BlockShadowMesh(const std::vector<GridCell>& cells) {
+    static ShapeCache cache;
+    return Cached(cache, cells, MakeShadowMesh);
 }

@@ -79,8 +79,9 @@ BoardMeshes BuildBoardMeshes(const std::vector<GridCell>& floor, Vec2 origin) {
 
     PlanMesh tiles;
     StandOnBoard(tiles);
-    tiles.AddCap(floorLoops, ContourStyle{0, 0, 1}, 0, kBedHeight, kBed, kNoUv);
+    // The tiles first: drawn before the bed under them, they hide most of it from shading.
     for (const auto& cell : floor) AddTile(tiles, ScaledOutline({cell}, origin).front());
+    tiles.AddCap(floorLoops, ContourStyle{0, 0, 1}, 0, kBedHeight, kBed, kNoUv);
     meshes.tiles = tiles.Build("BoardTiles");
 
     PlanMesh frame;

@@ -15,6 +15,7 @@
 #include "Platform/Render/MeshOutline.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Scene/Catalogue.h"
+#include "Scripts/CoreGameplay/Visuals/BoardMarkers.h"
 
 namespace {
 
@@ -22,6 +23,11 @@ using namespace BoardLook;
 
 constexpr float kWallHeight = 3;
 constexpr float kWallThickness = 1;
+/// A block's shadow lies this far across and down the screen from it (in cells), just over the tiles.
+constexpr Vec2 kShadowOffset{0.06f, -0.1f};
+constexpr float kShadowLift = 0.015f;
+/// The white line round a held block, in window points.
+constexpr float kOutlineWidth = 5;
 /// An inner block waits inside its outer one at this share of its size.
 constexpr float kInnerScale = 0.9f;
 
@@ -133,6 +139,7 @@ private:
         built.meshFilter = node.Get<MeshFilter>();
         built.meshRenderer = &renderer;
         auto& outline = node.Add<MeshOutline>();
+        outline.width = kOutlineWidth;
         outline.SetEnabled(false);
         built.outline = &outline;
         const Vec2 centre = BlockCentre(plan);
@@ -142,12 +149,23 @@ private:
         }
     }
 
+    /// A soft patch of shadow on the tiles, a little toward the lower right, as the board's light casts it.
+    static void AddShadow(Node& block, const std::vector<LevelCell>& cells) {
+        const float height = (kBlockHeight - kTileTop - kShadowLift) / kBlockScale.z;
+        Node& shadow = Child(block, "Shadow", {kShadowOffset.x, kShadowOffset.y, height});
+        shadow.Add<FakeShadow>();
+        MeshRenderer& renderer = Draw(shadow, BlockShadowMesh(PlanCells(cells)), BoardMaterials::Shadow());
+        renderer.castShadows = false;
+        renderer.receiveShadows = false;
+    }
+
     void BuildBlock(Node& parent, int index) {
         const LevelBlock& data = _level.blocks[size_t(index)];
         Node& node = Child(parent, fmt::format("Block {}", index), _geometry.BlockPosition(data.cells));
         node.SetLocalScale(kBlockScale);
         BuiltBlock built{&node, &data, index};
         DressBlock(node, data.cells, data.colour, built);
+        AddShadow(node, data.cells);
         if (data.inner) {
             Node& inner = Child(node, "Inner");
             inner.SetLocalScale(kInnerScale);

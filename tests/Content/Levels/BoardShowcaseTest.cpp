@@ -7,6 +7,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Display.h"
 #include "Platform/Render/Light.h"
+#include "Platform/Render/MeshOutline.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Engine.h"
 #include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
@@ -63,7 +64,7 @@ protected:
 
     /// The level on the board, a camera framing it as a level's start does, and the scene's light.
     void Stage(const LevelFile& level) {
-        SceneManager::Instantiate(LevelTemplate(std::make_shared<LevelFile>(level)), nullptr, "Level");
+        _level = &SceneManager::Instantiate(LevelTemplate(std::make_shared<LevelFile>(level)), nullptr, "Level");
         Node& lightNode = SceneManager::CreateNode("Light");
         lightNode.SetEuler({58, 28, 0});
         auto& light = lightNode.Add<Light>();
@@ -83,11 +84,14 @@ protected:
 
     void Shoot(const char* name) {
         Renderer::Render();
+        Renderer::Render();  // an outline asks its mesh for more data on the first frame
         if (const char* folder = std::getenv("TINTGATE_SHOWCASE_DIR")) {
             std::string error;
             EXPECT_TRUE(Display::SaveScreenshot(std::string(folder) + "/" + name, error)) << error;
         }
     }
+
+    Node* _level = nullptr;
 
     static LevelFile Parse(const char* text) {
         std::vector<std::string> faults;
@@ -101,6 +105,8 @@ TEST_F(BoardShowcaseTest, LevelFive) {
     Open(540, 960);
     Assets::SetRoots(Assets::DefaultRoot("tests"));
     Stage(*LoadLevelFile("Levels/005.json"));
+    // The green T is held.
+    _level->Find("Blocks/Block 2")->Get<MeshOutline>()->SetEnabled(true);
     Shoot("board-small.png");
 }
 
@@ -111,10 +117,14 @@ TEST_F(BoardShowcaseTest, LevelOne) {
     Shoot("board-level1.png");
 }
 
+// The large board still draws in few calls and few triangles (shadows included): the tiles and the frame are one
+// mesh each, whatever their number.
 TEST_F(BoardShowcaseTest, LargeBoard) {
     Open(540, 960);
     Stage(Parse(kLargeBoard));
     Shoot("board-large.png");
+    EXPECT_LT(Renderer::Stats().drawCalls, 100);
+    EXPECT_LT(Renderer::Stats().triangles, 18000);
 }
 
 TEST_F(BoardShowcaseTest, LevelFiveNarrow) {
