@@ -103,6 +103,73 @@ std::shared_ptr<Material> Shadow() {
     });
 }
 
+std::shared_ptr<Material> Ice() {
+    return Cached(-4, [] {
+        auto material = Material::Create("Lit", Vec4(0.72f, 0.9f, 1, 0.62f));
+        material->name = "Ice";
+        material->blend = Material::Blend::Alpha;
+        Lacquer(*material, 0.95f, 1.4f, 0.5f, 0.9f);
+        material->SetColor("_RimColor", Vec4(0.85f, 0.97f, 1, 1));
+        material->SetColor("_EmissionColor", Vec4(0.12f, 0.18f, 0.24f, 0));
+        return material;
+    });
+}
+
+std::shared_ptr<Material> Gold() {
+    return Cached(-5, [] {
+        auto material = Material::Create("Lit", Vec4(1, 0.78f, 0.16f, 1));
+        material->name = "Gold";
+        Lacquer(*material, 0.85f, 1.2f, 0.3f, 0.3f);
+        material->SetColor("_RimColor", Vec4(1, 0.9f, 0.5f, 1));
+        return material;
+    });
+}
+
+std::shared_ptr<Material> Steel() {
+    return Cached(-6, [] {
+        auto material = Material::Create("Lit", Vec4(0.72f, 0.74f, 0.8f, 1));
+        material->name = "Steel";
+        Lacquer(*material, 0.9f, 1.1f, 0.25f, 0.35f);
+        return material;
+    });
+}
+
+std::shared_ptr<Material> Wood() {
+    return Cached(-7, [] {
+        auto material = Material::Create("Lit", Vec4(0.78f, 0.5f, 0.26f, 1));
+        material->name = "Wood";
+        Lacquer(*material, 0.3f, 0.25f, 0.08f, 0.1f);
+        return material;
+    });
+}
+
+std::shared_ptr<Material> BombBlack() {
+    return Cached(-8, [] {
+        auto material = Material::Create("Lit", Vec4(0.16f, 0.15f, 0.22f, 1));
+        material->name = "Bomb";
+        Lacquer(*material, 0.9f, 1.2f, 0.3f, 0.4f);
+        return material;
+    });
+}
+
+std::shared_ptr<Material> White() {
+    return Cached(-9, [] {
+        auto material = Material::Create("Lit", Vec4(1));
+        material->name = "White";
+        Lacquer(*material, 0.6f, 0.5f, 0.15f, 0.1f);
+        return material;
+    });
+}
+
+std::shared_ptr<Material> Barrier() {
+    return Cached(-10, [] {
+        auto material = Material::Create("Lit", Vec4(0.98f, 0.76f, 0.2f, 1));
+        material->name = "Barrier";
+        Lacquer(*material, 0.7f, 0.8f, 0.2f, 0.2f);
+        return material;
+    });
+}
+
 std::shared_ptr<BlockMaterialsContainer> BlockMaterials() {
     static std::shared_ptr<BlockMaterialsContainer> container;
     if (!container) {

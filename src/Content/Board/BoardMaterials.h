@@ -25,6 +25,16 @@ std::shared_ptr<Material> Board();
 /// A block's soft shadow on the tiles.
 std::shared_ptr<Material> Shadow();
 
+/// The special elements: glassy ice, gold (locks, keys, stars), steel (chains, shutters), wood, the bomb's black,
+/// plain white (arrows, ropes to be coloured), and the dark steel of barriers and the hopping blocker.
+std::shared_ptr<Material> Ice();
+std::shared_ptr<Material> Gold();
+std::shared_ptr<Material> Steel();
+std::shared_ptr<Material> Wood();
+std::shared_ptr<Material> BombBlack();
+std::shared_ptr<Material> White();
+std::shared_ptr<Material> Barrier();
+
 /// The materials of every colour, indexed by its value, as the colour visuals take them.
 std::shared_ptr<BlockMaterialsContainer> BlockMaterials();
 std::shared_ptr<BarricadeMaterialsContainer> BarricadeMaterials();

@@ -9,6 +9,7 @@
 #include "Content/Board/BoardMaterials.h"
 #include "Content/Board/BoardMesh.h"
 #include "Content/Board/GateMesh.h"
+#include "Content/Levels/LevelElements.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Render/MeshFilter.h"
@@ -92,6 +93,7 @@ public:
         for (int i = 0; i < int(_level.blocks.size()); ++i) BuildBlock(blocks, i);
         Node& gates = Child(_root, "Gates");
         for (int i = 0; i < int(_level.gates.size()); ++i) BuildGate(gates, i);
+        LevelElements::AddBoardElements(_root, _level, _geometry);
         if (_hooks.level) _hooks.level(_root, _level);
     }
 
@@ -109,9 +111,11 @@ private:
             Box(tile, {0, kTileTop * 0.5f, 0}, {kTileSize, kTileTop, kTileSize});
             MeshRenderer& renderer = Draw(tile, TileMesh(), BoardMaterials::Board());
             renderer.SetEnabled(false);
-            BuiltTile built{&tile, cell, &renderer};
-            if (_hooks.tile) _hooks.tile(built);
+            _tiles.push_back({&tile, cell, &renderer});
         }
+        LevelElements::DressTiles(tiles, _level);
+        for (BuiltTile& built : _tiles)
+            if (_hooks.tile) _hooks.tile(built);
     }
 
     /// A wall on every edge of the floor that no gate stands on.
@@ -166,6 +170,7 @@ private:
         BuiltBlock built{&node, &data, index};
         DressBlock(node, data.cells, data.colour, built);
         AddShadow(node, data.cells);
+        LevelElements::DressBlock(node, data);
         if (data.inner) {
             Node& inner = Child(node, "Inner");
             inner.SetLocalScale(kInnerScale);
@@ -191,6 +196,7 @@ private:
         built.bar->materials.push_back(BoardMaterials::GateMark(data.colour));
         Node& arrow = Child(node, "Arrow", {0, 0, -kGateOffset});
         Draw(arrow, GateArrowMesh(), BoardMaterials::Arrow());
+        arrow.SetActive(data.colour != GameEnum::GameFaction::Disabled);  // nothing leaves through a grey gate
         built.arrow = &arrow;
         Node& opening = Child(node, "Opening");
         opening.SetLayer(Layers::kIgnoreRaycast);
@@ -203,6 +209,7 @@ private:
             Box(tile, {0, 1, -0.5f}, {kTileSize, 2, 1}, true);
             built.tiles.push_back(&tile);
         }
+        LevelElements::DressGate(node, data);
         if (_hooks.gate) _hooks.gate(built);
     }
 
@@ -210,6 +217,7 @@ private:
     const LevelFile& _level;
     const LevelHooks& _hooks;
     LevelGeometry _geometry;
+    std::vector<BuiltTile> _tiles;
 };
 
 }  // namespace

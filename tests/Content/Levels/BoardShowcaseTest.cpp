@@ -49,6 +49,37 @@ constexpr const char* kLargeBoard = R"({
             {"colour": "Disabled", "side": "Down", "cell": [1, 10]}]
 })";
 
+// Every special element at once.
+constexpr const char* kElementsBoard = R"({
+  "seconds": 120,
+  "floor": ["######",
+            "######",
+            "######",
+            "######",
+            "######",
+            "######",
+            "######",
+            "######"],
+  "blocks": [{"colour": "Cyan", "cells": [[0, 0], [1, 0], [0, 1], [1, 1]], "frozen": 3},
+             {"colour": "Blue", "cells": [[4, 0], [4, 1]], "locked": 2},
+             {"colour": "Red", "cells": [[2, 2], [3, 2]], "keys": 2},
+             {"colour": "Yellow", "cells": [[5, 3]], "star": true},
+             {"colour": "Orange", "cells": [[0, 3], [1, 3], [0, 4]], "wooden": 2},
+             {"colour": "Purple", "cells": [[3, 4]], "bomb": 25},
+             {"colour": "Green", "cells": [[4, 5], [5, 5]], "ropes": ["Pink"], "axis": "Horizontal"},
+             {"colour": "Pink", "cells": [[1, 6], [2, 6]], "scissors": {"colour": "Pink"}},
+             {"colour": "Red", "cells": [[4, 7]], "inner": "Blue"}],
+  "gates": [{"colour": "Yellow", "side": "Up", "cell": [2, 0], "span": 2, "star": true},
+            {"colour": "Blue", "side": "Right", "cell": [5, 0], "span": 2, "ice": 2},
+            {"colour": "Red", "side": "Left", "cell": [0, 5], "span": 2, "shutter": "Closed"},
+            {"colour": "Disabled", "side": "Down", "cell": [0, 7], "span": 2},
+            {"colour": "Green", "side": "Down", "cell": [3, 7], "span": 2}],
+  "barriers": [{"side": "Right", "cell": [5, 4]}],
+  "jumper": 4,
+  "obstacles": [{"colour": "Purple", "cell": [2, 4]}],
+  "oneColourTiles": [{"colour": "Orange", "cell": [3, 6]}]
+})";
+
 class BoardShowcaseTest : public ::testing::Test {
 protected:
     void Open(int width, int height) {
@@ -125,6 +156,12 @@ TEST_F(BoardShowcaseTest, LargeBoard) {
     Shoot("board-large.png");
     EXPECT_LT(Renderer::Stats().drawCalls, 100);
     EXPECT_LT(Renderer::Stats().triangles, 18000);
+}
+
+TEST_F(BoardShowcaseTest, Elements) {
+    Open(540, 960);
+    Stage(Parse(kElementsBoard));
+    Shoot("board-elements.png");
 }
 
 TEST_F(BoardShowcaseTest, LevelFiveNarrow) {

@@ -154,4 +154,45 @@ TEST_F(LevelBuilderTest, PlacesBlocksGatesAndWallsOnTheGrid) {
     EXPECT_EQ(root.Find("Walls")->ChildCount(), 18 - 8);
 }
 
+// The gameplay finds each element by its name under the block, gate or tile that has it.
+TEST_F(LevelBuilderTest, PutsEachElementWhereTheGameplayLooksForIt) {
+    const LevelFile level = Parse(R"({"seconds": 10, "floor": ["####", "####", "####", "####"],
+        "blocks": [{"colour": "Cyan", "cells": [[0, 0]], "frozen": 3, "keys": 2, "star": true},
+                   {"colour": "Blue", "cells": [[1, 0]], "locked": 2, "bomb": 20},
+                   {"colour": "Red", "cells": [[2, 0]], "wooden": 1, "ropes": ["Pink", "Blue"], "axis": "Vertical"},
+                   {"colour": "Pink", "cells": [[3, 0]], "scissors": {"colour": "Pink"}}],
+        "gates": [{"colour": "Red", "side": "Down", "cell": [0, 3], "star": true, "ice": 2, "shutter": "Open"},
+                  {"colour": "Disabled", "side": "Down", "cell": [1, 3]}],
+        "barriers": [{"side": "Left", "cell": [0, 1]}], "jumper": 0,
+        "obstacles": [{"colour": "Red", "cell": [1, 1]}], "oneColourTiles": [{"colour": "Blue", "cell": [2, 2]}]})");
+    Node& root = Build(level);
+    const char* paths[] = {"Blocks/Block 0/Ice",
+                           "Blocks/Block 0/IceCount",
+                           "Blocks/Block 0/Key 1",
+                           "Blocks/Block 0/Stars",
+                           "Blocks/Block 1/Lock",
+                           "Blocks/Block 1/LockCount",
+                           "Blocks/Block 1/Chains",
+                           "Blocks/Block 1/Bomb",
+                           "Blocks/Block 1/BombTimer",
+                           "Blocks/Block 2/Planks",
+                           "Blocks/Block 2/WoodCount",
+                           "Blocks/Block 2/Ropes/Rope 1",
+                           "Blocks/Block 2/Arrow",
+                           "Blocks/Block 3/Scissors",
+                           "Gates/Gate 0/Stars",
+                           "Gates/Gate 0/Ice",
+                           "Gates/Gate 0/IceCount",
+                           "Gates/Gate 0/Shutter",
+                           "Barriers/Barrier 0",
+                           "Jumper",
+                           "Board/Tiles/Tile 1,1/Obstacle",
+                           "Board/Tiles/Tile 2,2/Overlay"};
+    for (const char* path : paths) EXPECT_NE(root.Find(path), nullptr) << path;
+    EXPECT_EQ(root.Find("Blocks/Block 3/Ice"), nullptr);
+    EXPECT_EQ(root.Find("Blocks/Block 0/Key 2"), nullptr);
+    EXPECT_FALSE(root.Find("Gates/Gate 1/Arrow")->ActiveSelf());
+    EXPECT_TRUE(root.Find("Gates/Gate 0/Arrow")->ActiveSelf());
+}
+
 }  // namespace
