@@ -38,7 +38,7 @@ inline constexpr float kFrameCornerRadius = 0.6f;  // on the floor's outline, so
 inline constexpr float kFrameNotchRadius = 0.95f;  // concave corners: kept above the frame's width
 
 // A gate: a bar lying in the frame, as long as its span.
-inline constexpr float kGateWidth = 0.62f;
+inline constexpr float kGateWidth = 0.7f;
 inline constexpr float kGateHeight = 0.34f;
 inline constexpr float kGateEndGap = 0.12f;  // from each end of its span
 /// How far the gate's centre lies outside the floor's edge.

@@ -17,6 +17,8 @@ constexpr Vec4 kFrameFoot{0.5f, 0.48f, 0.72f, 1};
 constexpr Vec4 kFrameSide{0.78f, 0.76f, 0.93f, 1};
 constexpr Vec4 kFrameFace{0.84f, 0.83f, 0.96f, 1};
 constexpr Vec4 kFrameInner{0.6f, 0.58f, 0.82f, 1};
+// A hole's fill is a shade darker than the frame, so that it reads as part of the board, not a piece on it.
+constexpr Vec4 kFrameIsland{0.7f, 0.68f, 0.88f, 1};
 constexpr float kFrameFootHeight = -0.7f;
 constexpr float kBedHeight = 0.f;
 
@@ -65,7 +67,7 @@ void AddFrame(PlanMesh& mesh, const std::vector<OutlineLoop>& floorLoops) {
         } else {
             // A hole in the floor: the frame fills it, with a wall round it down to the tiles.
             std::vector<Vec2> island(lattice.rbegin(), lattice.rend());
-            mesh.AddCap(island, {}, kFrameTop, kFrameFace, kNoUv);
+            mesh.AddCap(island, {}, kFrameTop, kFrameIsland, kNoUv);
             mesh.AddWall(island, kBedHeight, kFrameTop, 1, kFrameInner, kFrameFace, kNoUv);
         }
     }
