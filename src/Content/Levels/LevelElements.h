@@ -1,0 +1,29 @@
+#pragma once
+
+// The looks of a level's special elements, put on the blocks, gates and tiles the builder has made. Each element is
+// a child node named for what it is, so that the gameplay finds it by name:
+//
+//   block: "Ice" and "IceCount" (frozen), "Planks" and "WoodCount" (wooden), "Lock", "LockCount" and "Chains"
+//          (locked), "Key 0", "Key 1" ... (keys it carries), "Stars" (star block, with BlockStars), "Bomb" and
+//          "BombTimer", "Ropes/Rope 0" ... (each with a rope look), "Scissors", "Arrow" (moves along one axis)
+//   gate:  "Stars" (star gate, with GateStars), "Ice" and "IceCount", "Shutter" (its blend shape: 15 open, 100 shut)
+//   tile:  "Obstacle" (its blend shape lowers it), "Overlay" (a one-colour tile)
+//   level: "Barriers/Barrier 0" ..., "Jumper"
+
+#include "Content/Levels/LevelFile.h"
+
+class Node;
+struct LevelGeometry;
+
+namespace LevelElements {
+
+/// What a block carries. `block` is the block's node, turned flat with its model's scale.
+void DressBlock(Node& block, const LevelBlock& data);
+/// What a gate has. `gate` is the gate's root; its looks lie out along its -z.
+void DressGate(Node& gate, const LevelGate& data);
+/// The coloured tiles of the level, on their tiles under `tiles`.
+void DressTiles(Node& tiles, const LevelFile& level);
+/// The barriers and the hopping blocker, under `root`.
+void AddBoardElements(Node& root, const LevelFile& level, const LevelGeometry& geometry);
+
+}  // namespace LevelElements
