@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Core/Handle.h"
+#include "Platform/Scene/Component.h"
+#include "Scripts/CoreGameplay/Barricade/BarricadeServiceLocator.h"
+
+/// One tile of a gate. A leaving block of the gate's colour crushes it; one of another colour right ahead of a block
+/// stops that block's exit. This holds what the exit test reads; the crush arrives with the gates.
+class BarricadeTile : public Component {
+public:
+    Handle<BarricadeServiceLocator> barricadeServiceLocator;
+
+    /// The colour of its gate; Disabled without one.
+    GameEnum::GameFaction Faction() const {
+        const BarricadeProperty* gate = barricadeServiceLocator ? barricadeServiceLocator->Property() : nullptr;
+        return gate ? gate->Faction() : GameEnum::GameFaction::Disabled;
+    }
+};

@@ -1,0 +1,170 @@
+#pragma once
+
+// Small boards built in the test: tiles on the layer "Tile", walls, gates and blocks made the way a level makes them,
+// and a camera straight overhead for touches.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Kit/Configurations/Configs.h"
+#include "Kit/Configurations/GameConfig.h"
+#include "Platform/Input/FingerDragBody.h"
+#include "Platform/Input/FingerInput.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
+#include "Platform/Physics/Physics.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/MeshBuilder.h"
+#include "Platform/Render/MeshFilter.h"
+#include "Platform/Render/MeshOutline.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Scene/Engine.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Services/Device.h"
+#include "Platform/Tween/Tween.h"
+#include "Scripts/CoreGameplay/Barricade/BarricadeServiceLocator.h"
+#include "Scripts/CoreGameplay/Barricade/BarricadeTile.h"
+#include "Scripts/CoreGameplay/Barricade/BaseBarricade.h"
+#include "Scripts/CoreGameplay/Block/BaseBlock.h"
+#include "Scripts/CoreGameplay/Block/BlockCollider.h"
+#include "Scripts/CoreGameplay/Block/BlockColliderLayout.h"
+#include "Scripts/CoreGameplay/Block/BlockFaction.h"
+#include "Scripts/CoreGameplay/Block/BlockServiceLocator.h"
+#include "Scripts/CoreGameplay/Input/BlockKinematicSelectable.h"
+#include "Scripts/CoreGameplay/Visual/BlockMaterialPropertyBlock.h"
+#include "Scripts/Data/GamePersistentVariable.h"
+
+namespace board {
+
+constexpr double kFrame = 1 / 60.0;
+constexpr int kScreenWidth = 540, kScreenHeight = 960;
+constexpr float kTile = 2;
+
+using Faction = GameEnum::GameFaction;
+
+/// What a test block is made of; `extra` adds children or components before the block wakes.
+struct BlockSpec {
+    Faction faction = Faction::Red;
+    int tilesX = 1;
+    int tilesZ = 1;
+    Vec3 position{0};
+    std::function<void(Node&)> extra;
+    std::function<BaseBlock&(Node&)> make = [](Node& node) -> BaseBlock& { return node.Add<BaseBlock>(); };
+};
+
+class BoardFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Device::SetScreen(kScreenWidth, kScreenHeight);
+        Input::Install();
+        FingerInput::Install();
+        Physics::Install();
+        Tween::Install();
+        Configs::GameConfigs = &config;
+        GamePersistentVariable::tileSize = kTile;
+        GamePersistentVariable::tileDistance = kTile * 1.02f;
+        GamePersistentVariable::isLevelDirty = false;
+    }
+    void TearDown() override { Engine::Reset(); }
+
+    static void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) Engine::Step(kFrame);
+    }
+    static void Seconds(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) Engine::Step(kFrame);
+    }
+
+    /// A board tile centred at (x, 0, z).
+    static Node& Tile(float x, float z) {
+        Node& node = SceneManager::CreateNode("tile");
+        node.SetLayer(Layers::kTile);
+        node.SetPosition({x, 0, z});
+        node.Add<BoxCollider>().size = {kTile, 0.2f, kTile};
+        return node;
+    }
+    /// Tiles over columns [x0, x1] and rows [z0, z1], in tile steps.
+    static void Tiles(int x0, int x1, int z0, int z1) {
+        for (int x = x0; x <= x1; ++x)
+            for (int z = z0; z <= z1; ++z) Tile(kTile * float(x), kTile * float(z));
+    }
+    /// A wall box standing over the board.
+    static Node& Wall(Vec3 centre, Vec3 size) {
+        Node& node = SceneManager::CreateNode("wall");
+        node.SetPosition({centre.x, 1, centre.z});
+        node.Add<BoxCollider>().size = {size.x, 3, size.z};
+        return node;
+    }
+
+    /// A gate of `span` tiles centred at `centre`, letting blocks out toward `side`; its tiles are what exit tests hit.
+    static BaseBarricade& Gate(Faction faction, Direction side, Vec3 centre, int span = 1) {
+        return *SceneManager::Instantiate(
+                    [&](Node& root) {
+                        root.SetPosition({centre.x, 1, centre.z});
+                        auto& gate = root.Add<BaseBarricade>();
+                        gate.barricadeProperty.faction = faction;
+                        gate.barricadeProperty.direction = side;
+                        const bool alongX = side == Direction::Up || side == Direction::Down;
+                        Node& opening = root.AddChild("opening");
+                        opening.SetLayer(Layers::kIgnoreRaycast);
+                        auto& collider = opening.Add<BoxCollider>();
+                        collider.size = alongX ? Vec3(kTile * float(span), 1, 1) : Vec3(1, 1, kTile * float(span));
+                        collider.isTrigger = true;
+                        gate.gateCollider = &collider;
+                        auto& locator = root.Add<BarricadeServiceLocator>();
+                        locator.barricade = &gate;
+                        for (int i = 0; i < span; ++i) {
+                            Node& tile = root.AddChild("gate tile");
+                            const float along = kTile * (float(i) - float(span - 1) / 2);
+                            tile.SetLocalPosition(alongX ? Vec3(along, 0, 0) : Vec3(0, 0, along));
+                            tile.Add<BoxCollider>().size = {1.8f, 1, 1.8f};
+                            tile.Add<BarricadeTile>().barricadeServiceLocator = &locator;
+                        }
+                    },
+                    nullptr, "gate")
+                    .Get<BaseBarricade>();
+    }
+
+    /// A block made as a level makes one: turned flat, drawn, with its colliders and finger hooks; under `parent`, an
+    /// inner block at `position` in its outer block.
+    static BaseBlock& Block(const BlockSpec& spec, Node* parent = nullptr) {
+        Node& node = SceneManager::Instantiate(
+            [&](Node& root) {
+                // An inner block is placed in its outer block, which is turned flat already.
+                if (parent) {
+                    root.SetLocalPosition(spec.position);
+                } else {
+                    root.SetPosition(spec.position);
+                    root.SetLocalEuler({kBlockFlatPitch, 0, 0});
+                }
+                root.Add<MeshFilter>(MeshBuilder::RoundedBox({float(spec.tilesX), float(spec.tilesZ), 1}, 0.1f));
+                root.Add<MeshRenderer>();
+                root.Add<MeshOutline>().SetEnabled(false);
+                root.Add<BlockServiceLocator>();
+                root.Add<BlockCollider>();
+                root.Add<BlockFaction>().faction = spec.faction;
+                root.Add<BlockMaterialPropertyBlock>();
+                auto& body = root.Add<Rigidbody>();
+                body.useGravity = false;
+                body.constraints = RigidbodyConstraints::FreezeRotation;
+                root.Add<FingerDragBody>();
+                root.Add<BlockKinematicSelectable>();
+                BaseBlock& block = spec.make(root);
+                block.blockProperty.faction = spec.faction;
+                block.blockProperty.numTileX = spec.tilesX;
+                block.blockProperty.numTileZ = spec.tilesZ;
+                if (spec.extra) spec.extra(root);
+                AddBlockColliders(root, block.blockProperty);
+            },
+            parent, "block");
+        return *node.Get<BaseBlock>();
+    }
+
+    GameConfig config;
+};
+
+}  // namespace board
