@@ -100,10 +100,19 @@ protected:
         return node;
     }
 
+    /// Destroys every gate and block made so far, for the next case of a table.
+    static void ClearPieces() {
+        for (const Handle<Node>& piece : pieces)
+            if (piece) Destroy(*piece);
+        pieces.clear();
+        Frames();
+    }
+
     /// A gate of `span` tiles centred at `centre`, letting blocks out toward `side`; its tiles are what exit tests hit.
     static BaseBarricade& Gate(Faction faction, Direction side, Vec3 centre, int span = 1) {
         return *SceneManager::Instantiate(
                     [&](Node& root) {
+                        pieces.emplace_back(root);
                         root.SetPosition({centre.x, 1, centre.z});
                         auto& gate = root.Add<BaseBarricade>();
                         gate.barricadeProperty.faction = faction;
@@ -134,6 +143,7 @@ protected:
     static BaseBlock& Block(const BlockSpec& spec, Node* parent = nullptr) {
         Node& node = SceneManager::Instantiate(
             [&](Node& root) {
+                if (!parent) pieces.emplace_back(root);
                 // An inner block is placed in its outer block, which is turned flat already.
                 if (parent) {
                     root.SetLocalPosition(spec.position);
@@ -165,6 +175,7 @@ protected:
     }
 
     GameConfig config;
+    static inline std::vector<Handle<Node>> pieces;  // the gates and blocks made, for ClearPieces
 };
 
 }  // namespace board
