@@ -69,6 +69,9 @@ protected:
         GamePersistentVariable::tileSize = kTile;
         GamePersistentVariable::tileDistance = kTile * 1.02f;
         GamePersistentVariable::isLevelDirty = false;
+        SceneManager::Register("Game", [](Scene&) {});
+        SceneManager::Load("Game");
+        Frames();  // the level scene is loaded, and what the test makes goes into it
     }
     void TearDown() override { Engine::Reset(); }
 
