@@ -82,6 +82,27 @@ protected:
         for (double t = 0; t < seconds - 1e-9; t += kFrame) Engine::Step(kFrame);
     }
 
+    /// A camera straight overhead and the finger input, for tests that touch the board.
+    void AddCameraAndFingers() {
+        Node& view = SceneManager::CreateNode("camera");
+        view.SetPosition({0, 40, 0});
+        view.SetEuler({90, 0, 0});
+        camera = &view.Add<Camera>();
+        fingers = &SceneManager::CreateNode("fingers").Add<FingerInput>();
+    }
+    // Touches are aimed at the blocks' riding height, where the finger's drag plane lies.
+    Vec2 Pixel(Vec3 world) const {
+        const Vec3 screen = camera->WorldToScreenPoint({world.x, 1.3f, world.z});
+        return {screen.x, float(kScreenHeight) - screen.y};
+    }
+    void Down(Vec3 world, int finger = 0) const {
+        Input::Feed(InputEvent::Down(Pixel(world).x, Pixel(world).y, finger));
+    }
+    void MoveFinger(Vec3 world, int finger = 0) const {
+        Input::Feed(InputEvent::Move(Pixel(world).x, Pixel(world).y, finger));
+    }
+    static void Up(int finger = 0) { Input::Feed(InputEvent::Up(finger)); }
+
     /// A board tile centred at (x, 0, z).
     static Node& Tile(float x, float z) {
         Node& node = SceneManager::CreateNode("tile");
@@ -178,6 +199,8 @@ protected:
     }
 
     GameConfig config;
+    Camera* camera = nullptr;
+    FingerInput* fingers = nullptr;
     static inline std::vector<Handle<Node>> pieces;  // the gates and blocks made, for ClearPieces
 };
 

@@ -16,26 +16,13 @@ class DragTest : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        Node& view = SceneManager::CreateNode("camera");
-        view.SetPosition({0, 40, 0});
-        view.SetEuler({90, 0, 0});
-        camera = &view.Add<Camera>();
-        SceneManager::CreateNode("fingers").Add<FingerInput>();
+        AddCameraAndFingers();
         SceneManager::CreateNode("input").Add<BlockSelectionInput>();
         Tiles(-2, 2, -4, -2);
         Tiles(0, 0, -1, 3);
         for (int row = -1; row <= 3; ++row)
             for (float side : {-1.f, 1.f}) Wall({side * kTile, 0, kTile * float(row)}, {kTile, 0, kTile});
     }
-
-    // Touches are at the block's riding height, where the finger's drag plane lies.
-    Vec2 Pixel(Vec3 world) const {
-        const Vec3 screen = camera->WorldToScreenPoint({world.x, 1.3f, world.z});
-        return {screen.x, float(kScreenHeight) - screen.y};
-    }
-    void Down(Vec3 world) { Input::Feed(InputEvent::Down(Pixel(world).x, Pixel(world).y)); }
-    void MoveFinger(Vec3 world) { Input::Feed(InputEvent::Move(Pixel(world).x, Pixel(world).y)); }
-    static void Up() { Input::Feed(InputEvent::Up()); }
 
     // Drags the finger from `from` straight to `to` at `speed` units a frame, calling `each` after every frame.
     void Stroke(
@@ -47,8 +34,6 @@ protected:
             each();
         }
     }
-
-    Camera* camera = nullptr;
 };
 
 // Lined up, or a third of a tile out of line, the block is drawn into the corridor and glides up it along its
