@@ -33,13 +33,14 @@ TEST_F(BlockTest, ABlockSettlesOnWholeNumbersAtRideHeightWithItsShapesSquaredUp)
         EXPECT_EQ(collider->material.dynamicFriction, 0);
         EXPECT_EQ(collider->material.frictionCombine, PhysicsCombine::Minimum);
     }
-    // A tile's box, 1 unit deep, in world units: the block's scale is cancelled and its turn is flat.
+    // A tile's box, stretched from 2 deep to 3, in world units: the block's scale is cancelled and its turn is flat.
     const Bounds bounds = box.Bounds();
     EXPECT_NEAR(bounds.Size().x, 2, 1e-4f);
-    EXPECT_NEAR(bounds.Size().y, 1, 1e-4f);
+    EXPECT_NEAR(bounds.Size().y, 3, 1e-4f);
     EXPECT_NEAR(bounds.Size().z, 2, 1e-4f);
     EXPECT_NEAR(bounds.center.z, -4, 1e-4f);
     EXPECT_EQ(capsule.radius, 1);
+    EXPECT_NEAR(capsule.Bounds().center.y, 2.3f, 1e-4f) << "riding above the tiles";
 }
 
 // A box's depth is stretched by 1.3 and then squared up; the drag works from the stretched depth.

@@ -103,12 +103,14 @@ protected:
     }
     static void Up(int finger = 0) { Input::Feed(InputEvent::Up(finger)); }
 
-    /// A board tile centred at (x, 0, z).
+    /// A board tile centred at (x, 0, z), its top a little higher than a level's tiles.
     static Node& Tile(float x, float z) {
         Node& node = SceneManager::CreateNode("tile");
         node.SetLayer(Layers::kTile);
         node.SetPosition({x, 0, z});
-        node.Add<BoxCollider>().size = {kTile, 0.2f, kTile};
+        auto& box = node.Add<BoxCollider>();
+        box.size = {kTile, 0.3f, kTile};
+        box.center = {0, 0.15f, 0};
         return node;
     }
     /// Tiles over columns [x0, x1] and rows [z0, z1], in tile steps.

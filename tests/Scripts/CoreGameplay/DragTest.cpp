@@ -56,10 +56,14 @@ TEST_F(DragTest, ABlockEntersACorridorOfItsOwnWidthWhenWithinAThirdOfATileOfLini
         Stroke(start, aside, 0.1f);
         Frames(4);
         ASSERT_NEAR(block.node().Position().x, c.offset, 0.01f);
+        float lastZ = aside.z, backwards = 0;
         Stroke(aside, aside + Vec3(0, 0, 12), 0.3f, [&] {
             const Vec3 at = block.node().Position();
             if (at.z > -2.5f) widest = std::max(widest, std::abs(at.x));
+            backwards = std::max(backwards, lastZ - at.z);
+            lastZ = at.z;
         });
+        EXPECT_LT(backwards, 1e-4f) << "offset " << c.offset << ": it never jerks back";
         Frames(10);
         const Vec3 end = block.node().Position();
         if (c.enters) {
@@ -79,10 +83,17 @@ TEST_F(DragTest, ABlockEntersACorridorOfItsOwnWidthWhenWithinAThirdOfATileOfLini
 }
 
 // Four frames after the finger stops, a free block is within a tenth of a tile of it, and it kept the spot first
-// touched under the finger all along.
+// touched under the finger all along; a block that has snapped once, and so rides lower, slides as freely.
 TEST_F(DragTest, AFreeBlockCatchesUpWithTheFingerWithinFourFrames) {
     BaseBlock& block = Block({.position = {-4, 0, -8}});
     Frames();
+    Down(block.node().Position());
+    Frames();
+    MoveFinger(block.node().Position() + Vec3(0.3f, 0, 0));
+    Frames();
+    Up();
+    Seconds(0.3);
+    ASSERT_EQ(block.node().Position(), Vec3(-4, 1, -8)) << "snapped";
     const Vec3 grab = block.node().Position() + Vec3(0.4f, 0, 0.3f);
     const Vec3 offset = block.node().Position() - grab;
     Down(grab);

@@ -13,10 +13,14 @@
 
 namespace {
 
-// A tile is this wide; the boxes are this deep and the capsules this round, in world units.
+// A tile is this wide, in world units. The boxes are made this deep (the block stretches them to 3), so that a
+// dragged block meets a standing one at any height either rides at.
 constexpr float kTile = 2;
-constexpr float kBoxDepth = 1;
+constexpr float kBoxDepth = 2;
+// The capsules are this round, and ride this far above the block's centre: blocks sit at height 1 once snapped,
+// and their capsules must clear the tiles (whose tops stay below 1.1) to slide over the board.
 constexpr float kCapsuleRadius = 1;
+constexpr float kCapsuleLift = 1;
 
 // A run of filled cells in one row (along x) or one column (along z), in world offsets from the block's centre.
 struct Run {
@@ -78,7 +82,7 @@ void AddBlockColliders(Node& block, const BlockProperty& shape) {
         box.center = axes.Offset(run.centre);
         box.size = axes.Size(along * run.length + (Vec3(kTile, kBoxDepth, kTile) - along * kTile));
         auto& capsule = holder.Add<CapsuleCollider>();
-        capsule.center = box.center;
+        capsule.center = axes.Offset(run.centre + Vec3(0, kCapsuleLift, 0));
         capsule.direction = axes.AxisOf(along);
         capsule.radius = kCapsuleRadius;
         capsule.height = run.length;
