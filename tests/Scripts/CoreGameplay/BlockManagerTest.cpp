@@ -5,7 +5,7 @@
 #include "BoardFixture.h"
 #include "Kit/Events/BlockEvents.h"
 #include "Kit/Events/LevelEvents.h"
-#include "Scripts/CoreGameplay/Block/BlockManager.h"
+#include "Scripts/CoreGameplay/Blocks/BlockManager.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 
 namespace {

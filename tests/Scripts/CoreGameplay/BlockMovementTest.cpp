@@ -7,7 +7,7 @@
 #include "BoardFixture.h"
 #include "Kit/Events/BlockEvents.h"
 #include "Platform/Core/Time.h"
-#include "Scripts/CoreGameplay/Block/BlockManager.h"
+#include "Scripts/CoreGameplay/Blocks/BlockManager.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tween/Tween.h"
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 #include "Scripts/Utility/FactionUtility.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "Kit/Sounds/SoundsController.h"
 #include "Platform/Input/FingerDragBody.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Scripts/CoreGameplay/Block/BlockServiceLocator.h"
-#include "Scripts/CoreGameplay/Visual/BlockMaterialPropertyBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
+#include "Scripts/CoreGameplay/Visuals/BlockMaterialPropertyBlock.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 
 void BlockKinematicSelectable::OnCreate() {

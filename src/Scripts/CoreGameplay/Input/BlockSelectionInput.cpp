@@ -5,7 +5,7 @@
 #include "Platform/Input/FingerInput.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Camera.h"
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 #include "Scripts/CoreGameplay/Booster/BoosterUI.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/Data/GamePersistentVariable.h"

@@ -15,7 +15,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Render/MeshOutline.h"
 #include "Platform/Tween/Tween.h"
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 #include "Scripts/CoreGameplay/Input/BlockKinematicSelectable.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 
 /// A block chained shut until its keys arrive. This holds the flag that the magnet and the finger input read; the
 /// lock and its keys arrive with the locked blocks.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 
 /// A block held by ropes until scissors cut them. This holds the flag that the magnet, the finger input and the
 /// rocket read; the ropes and their cutting arrive with the tied blocks.

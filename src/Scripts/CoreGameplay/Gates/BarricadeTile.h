@@ -2,7 +2,7 @@
 
 #include "Platform/Core/Handle.h"
 #include "Platform/Scene/Component.h"
-#include "Scripts/CoreGameplay/Barricade/BarricadeServiceLocator.h"
+#include "Scripts/CoreGameplay/Gates/BarricadeServiceLocator.h"
 
 /// One tile of a gate. A leaving block of the gate's colour crushes it; one of another colour right ahead of a block
 /// stops that block's exit. This holds what the exit test reads; the crush arrives with the gates.

@@ -1,10 +1,10 @@
-#include "Scripts/CoreGameplay/Block/BlockConnector.h"
+#include "Scripts/CoreGameplay/Blocks/BlockConnector.h"
 
 #include "Platform/Core/Log.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
-#include "Scripts/CoreGameplay/Block/BlockServiceLocator.h"
-#include "Scripts/CoreGameplay/Block/InstanceId.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
+#include "Scripts/CoreGameplay/Blocks/InstanceId.h"
 
 void BlockConnector::OnCreate() {
     BaseBlock::movePairedBlock += {this, &BlockConnector::MoveInPair};

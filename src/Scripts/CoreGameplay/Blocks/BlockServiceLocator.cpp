@@ -1,11 +1,11 @@
-#include "Scripts/CoreGameplay/Block/BlockServiceLocator.h"
+#include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
 
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/MeshRenderer.h"
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
-#include "Scripts/CoreGameplay/Block/BlockCollider.h"
-#include "Scripts/CoreGameplay/Block/BlockFaction.h"
-#include "Scripts/CoreGameplay/Visual/BlockMaterialPropertyBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BlockCollider.h"
+#include "Scripts/CoreGameplay/Blocks/BlockFaction.h"
+#include "Scripts/CoreGameplay/Visuals/BlockMaterialPropertyBlock.h"
 
 void BlockServiceLocator::Fetch() {
     block = Get<BaseBlock>();

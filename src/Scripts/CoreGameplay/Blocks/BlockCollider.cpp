@@ -1,16 +1,16 @@
-#include "Scripts/CoreGameplay/Block/BlockCollider.h"
+#include "Scripts/CoreGameplay/Blocks/BlockCollider.h"
 
 #include <optional>
 
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Scripts/CoreGameplay/Barricade/BarricadeTile.h"
-#include "Scripts/CoreGameplay/Barricade/BaseBarricade.h"
-#include "Scripts/CoreGameplay/Barricade/GateBarrier.h"
-#include "Scripts/CoreGameplay/Barricade/JumpingBarricade.h"
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
-#include "Scripts/CoreGameplay/Block/BlockServiceLocator.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
+#include "Scripts/CoreGameplay/Gates/BarricadeTile.h"
+#include "Scripts/CoreGameplay/Gates/BaseBarricade.h"
+#include "Scripts/CoreGameplay/Gates/GateBarrier.h"
+#include "Scripts/CoreGameplay/Gates/JumpingBarricade.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "Scripts/CoreGameplay/Block/BlockManager.h"
+#include "Scripts/CoreGameplay/Blocks/BlockManager.h"
 
 #include "Kit/Events/BlockEvents.h"
 #include "Kit/Events/LevelEvents.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/Tween.h"
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 
 namespace {

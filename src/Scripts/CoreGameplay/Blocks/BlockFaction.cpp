@@ -1,4 +1,4 @@
-#include "Scripts/CoreGameplay/Block/BlockFaction.h"
+#include "Scripts/CoreGameplay/Blocks/BlockFaction.h"
 
 #include "Platform/Render/MeshRenderer.h"
 

@@ -8,7 +8,7 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Tween/TweenHandle.h"
-#include "Scripts/CoreGameplay/Block/BlockProperty.h"
+#include "Scripts/CoreGameplay/Blocks/BlockProperty.h"
 #include "Scripts/Data/Direction.h"
 #include "Scripts/Utility/CommonUtil.h"
 

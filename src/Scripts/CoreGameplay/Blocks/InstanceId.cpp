@@ -1,4 +1,4 @@
-#include "Scripts/CoreGameplay/Block/InstanceId.h"
+#include "Scripts/CoreGameplay/Blocks/InstanceId.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Scripts/CoreGameplay/Block/BlockColliderLayout.h"
+#include "Scripts/CoreGameplay/Blocks/BlockColliderLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Scene/Node.h"
-#include "Scripts/CoreGameplay/Block/BlockProperty.h"
+#include "Scripts/CoreGameplay/Blocks/BlockProperty.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Scripts/CoreGameplay/Visual/BlockMaterialPropertyBlock.h"
+#include "Scripts/CoreGameplay/Visuals/BlockMaterialPropertyBlock.h"
 
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/MeshOutline.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Tween/Tween.h"
-#include "Scripts/CoreGameplay/Block/BaseBlock.h"
-#include "Scripts/CoreGameplay/Block/BlockServiceLocator.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
 #include "Scripts/CoreGameplay/Level/GameGeneralConfiguration.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Platform/Core/Handle.h"
 #include "Platform/Scene/Component.h"
-#include "Scripts/CoreGameplay/Barricade/BaseBarricade.h"
+#include "Scripts/CoreGameplay/Gates/BaseBarricade.h"
 
 /// The gate that a gate's parts belong to. The gate's colour visual joins it with the gates' colour visuals.
 class BarricadeServiceLocator : public Component {

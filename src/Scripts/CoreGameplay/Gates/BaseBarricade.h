@@ -3,7 +3,7 @@
 #include "Platform/Core/Handle.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Scene/Component.h"
-#include "Scripts/CoreGameplay/Barricade/BarricadeProperty.h"
+#include "Scripts/CoreGameplay/Gates/BarricadeProperty.h"
 
 /// A gate on the border of the board: a block of its colour whose span fits its span leaves through it.
 ///

@@ -40,7 +40,6 @@ public:
 
     /// The running outline tweens, which the exit stops.
     CommonUtil::TweenList& OutlineTweens() { return _outlineTweens; }
-    const MaterialPropertyBlock& PropertyBlock() const { return *_propertyBlock; }
 
 protected:
     void OnCreate() override { Init(); }
