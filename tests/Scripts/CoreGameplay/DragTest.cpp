@@ -109,4 +109,43 @@ TEST_F(DragTest, AFreeBlockCatchesUpWithTheFingerWithinFourFrames) {
     }
 }
 
+// A 2-wide block slides on one capsule along its length; its round ends guide it into a way two tiles wide.
+class WideDragTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        AddCameraAndFingers();
+        SceneManager::CreateNode("input").Add<BlockSelectionInput>();
+        Tiles(-2, 2, -4, -2);
+        Tiles(0, 1, -1, 3);
+        for (int row = -1; row <= 3; ++row)
+            for (float x : {-kTile, 2 * kTile}) Wall({x, 0, kTile * float(row)}, {kTile, 0, kTile});
+    }
+};
+
+TEST_F(WideDragTest, ATwoWideBlockEntersAWayOfItsWidthWhenWithinAThirdOfATileOfLiningUp) {
+    for (const float offset : {-kTile / 3, kTile / 3}) {
+        BaseBlock& block = Block({.tilesX = 2, .position = {1, 0, -6}});
+        Frames();
+        const Vec3 start = block.node().Position();
+        Down(start);
+        Frames();
+        for (int i = 1; i <= 10; ++i) {
+            MoveFinger(start + Vec3(offset * float(i) / 10, 0, 0));
+            Frames();
+        }
+        for (int i = 1; i <= 40; ++i) {
+            MoveFinger(start + Vec3(offset, 0, 0.3f * float(i)));
+            Frames();
+        }
+        Frames(10);
+        EXPECT_NEAR(block.node().Position().z, 6, 0.05f) << "offset " << offset;
+        EXPECT_LT(std::abs(block.node().Position().x - 1), 0.1f) << "offset " << offset;
+        Up();
+        Seconds(0.3);
+        EXPECT_EQ(block.node().Position(), Vec3(1, 1, 6)) << "offset " << offset;
+        ClearPieces();
+    }
+}
+
 }  // namespace

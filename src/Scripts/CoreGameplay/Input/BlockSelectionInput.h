@@ -26,7 +26,7 @@ public:
     /// event.
     Handle<Node> touchInputObject;
     /// The layers a selecting ray may hit.
-    unsigned layerMaskCheck = ~0u;
+    unsigned layerMaskCheck = Layers::kDefaultQueryMask;
     /// Shorter finger movements, in screen pixels, reach the block as no movement.
     float thresholdMove = 0;
 
