@@ -94,7 +94,7 @@ struct IcedBlock : FreezeBlock {
 TEST_F(BlockTest, TheMagnetPullsBlocksOfItsColourUnlessTheyAreHeldBackAndABombOnlyLosesItsBomb) {
     struct Case {
         const char* name;
-        BlockSpec spec;
+        BlockPlan plan;
         bool ignored;  // the block named as the one not to pull
         bool pulled;
     };
@@ -115,7 +115,7 @@ TEST_F(BlockTest, TheMagnetPullsBlocksOfItsColourUnlessTheyAreHeldBackAndABombOn
         int completed = 0, vacuumed = 0;
         BaseBlock::blockCompletedEvent += {this, "count", [&] { ++completed; }};
         EventManager::OnBlockVacuum += {this, "count", [&](BaseBlock*) { ++vacuumed; }};
-        BaseBlock& block = Block(c.spec);
+        BaseBlock& block = Block(c.plan);
         Frames();
         BlockSelectionInput::vacumnEvent.Invoke(Faction::Red, Vec3(0, 10, 8), c.ignored ? &block.node() : nullptr);
         EXPECT_EQ(vacuumed, c.pulled ? 1 : 0) << c.name;

@@ -48,7 +48,7 @@ constexpr float kTile = 2;
 using Faction = GameEnum::GameFaction;
 
 /// What a test block is made of; `extra` adds children or components before the block wakes.
-struct BlockSpec {
+struct BlockPlan {
     Faction faction = Faction::Red;
     int tilesX = 1;
     int tilesZ = 1;
@@ -166,34 +166,34 @@ protected:
 
     /// A block made as a level makes one: turned flat, drawn, with its colliders and finger hooks; under `parent`, an
     /// inner block at `position` in its outer block.
-    static BaseBlock& Block(const BlockSpec& spec, Node* parent = nullptr) {
+    static BaseBlock& Block(const BlockPlan& plan, Node* parent = nullptr) {
         Node& node = SceneManager::Instantiate(
             [&](Node& root) {
                 if (!parent) pieces.emplace_back(root);
                 // An inner block is placed in its outer block, which is turned flat already.
                 if (parent) {
-                    root.SetLocalPosition(spec.position);
+                    root.SetLocalPosition(plan.position);
                 } else {
-                    root.SetPosition(spec.position);
+                    root.SetPosition(plan.position);
                     root.SetLocalEuler({kBlockFlatPitch, 0, 0});
                 }
-                root.Add<MeshFilter>(MeshBuilder::RoundedBox({float(spec.tilesX), float(spec.tilesZ), 1}, 0.1f));
+                root.Add<MeshFilter>(MeshBuilder::RoundedBox({float(plan.tilesX), float(plan.tilesZ), 1}, 0.1f));
                 root.Add<MeshRenderer>();
                 root.Add<MeshOutline>().SetEnabled(false);
                 root.Add<BlockServiceLocator>();
                 root.Add<BlockCollider>();
-                root.Add<BlockFaction>().faction = spec.faction;
+                root.Add<BlockFaction>().faction = plan.faction;
                 root.Add<BlockMaterialPropertyBlock>();
                 auto& body = root.Add<Rigidbody>();
                 body.useGravity = false;
                 body.constraints = RigidbodyConstraints::FreezeRotation;
                 root.Add<FingerDragBody>();
                 root.Add<BlockKinematicSelectable>();
-                BaseBlock& block = spec.make(root);
-                block.blockProperty.faction = spec.faction;
-                block.blockProperty.numTileX = spec.tilesX;
-                block.blockProperty.numTileZ = spec.tilesZ;
-                if (spec.extra) spec.extra(root);
+                BaseBlock& block = plan.make(root);
+                block.blockProperty.faction = plan.faction;
+                block.blockProperty.numTileX = plan.tilesX;
+                block.blockProperty.numTileZ = plan.tilesZ;
+                if (plan.extra) plan.extra(root);
                 AddBlockColliders(root, block.blockProperty);
             },
             parent, "block");
