@@ -10,6 +10,7 @@
 #include "Platform/Core/Host.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Input/FingerInput.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Display.h"
@@ -51,6 +52,7 @@ void InstallModules(const LaunchOptions& options) {
     UI::Install();
     Renderer::AddOverlay("interface", UI::Draw);
     ConnectInputToInterface();
+    FingerInput::Install();  // after the interface, which marks the fingers it takes
     Audio::Install();
     if (!options.headless) Audio::OpenDevice();  // no sound device means silence, never a failure
     Haptics::Install();

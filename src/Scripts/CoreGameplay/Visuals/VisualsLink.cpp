@@ -48,7 +48,7 @@ std::optional<GameEnum::GameFaction> BlockColour(const BlockServiceLocator* loca
 void CompleteBlock(BlockServiceLocator* locator) {
 #ifdef TINTGATE_HAS_BLOCKS
     if (!locator || !locator->block) return;
-    locator->block->BlockProperty().IsDone(true);
+    locator->block->blockProperty.SetDone(true);
     locator->block->InvokeBlockCompletedEvent();
 #else
     (void)locator;
@@ -57,7 +57,7 @@ void CompleteBlock(BlockServiceLocator* locator) {
 
 float GateAdditionalPositionX(const BarricadeServiceLocator* locator) {
 #ifdef TINTGATE_HAS_GATES
-    if (locator && locator->barricade) return locator->barricade->BarricadeProperty().AdditionalPositionX();
+    if (locator && locator->barricade) return locator->barricade->barricadeProperty.AdditionalPositionX();
 #else
     (void)locator;
 #endif
@@ -66,7 +66,7 @@ float GateAdditionalPositionX(const BarricadeServiceLocator* locator) {
 
 void SetGateColour(BarricadeServiceLocator* locator, GameEnum::GameFaction faction) {
 #ifdef TINTGATE_HAS_GATES
-    if (locator && locator->barricade) locator->barricade->BarricadeProperty().Faction(faction);
+    if (locator && locator->barricade) locator->barricade->barricadeProperty.SetFaction(faction);
 #else
     (void)locator, (void)faction;
 #endif

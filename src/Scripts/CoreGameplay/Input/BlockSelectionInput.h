@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Kit/ObserverSystem/Event.h"
+#include "Platform/Core/Handle.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Input/Finger.h"
+#include "Platform/Scene/Component.h"
+#include "Scripts/Data/GameEnum.h"
+
+class BaseBlock;
+class BlockTile;
+class Camera;
+
+/// The level's finger input: picks the touched block and feeds it the finger's movement, starts the level at the
+/// first touch, and keeps the input mode that the booster bar and the game state switch.
+///
+/// A finger that comes down off the interface in mode Select picks the block under it (a ray against
+/// `layerMaskCheck`); every finger update then hands the block the finger's movement since the last one (a zero
+/// vector below `thresholdMove` pixels), from the second update on; any finger's lift drops it. Fingers are not told
+/// apart. Every level load lets go of everything, so that a block or a booster left over cannot hold the input.
+class BlockSelectionInput : public Component {
+public:
+    /// The camera whose rays pick blocks; the main camera when empty.
+    Handle<Camera> mainCamera;
+    /// The object that carries the finger input; inactive while a booster's effect plays, which stops every finger
+    /// event.
+    Handle<Node> touchInputObject;
+    /// The layers a selecting ray may hit.
+    unsigned layerMaskCheck = Layers::kDefaultQueryMask;
+    /// Shorter finger movements, in screen pixels, reach the block as no movement.
+    float thresholdMove = 0;
+
+    /// Blocks removed by the magnet's current pull.
+    int countVacummBlocks = 0;
+    /// A held block receives the finger's movement and the stop on release.
+    bool canMove = true;
+    /// A hammer or magnet effect is under way.
+    bool isBeingUsed = false;
+
+    /// A hammer strike on a plain block begins.
+    static inline Event<> breakObjectEvent;
+    /// The magnet pulls a colour toward a point, except the block named.
+    static inline Event<GameEnum::GameFaction, Vec3, Node*> vacumnEvent;
+    /// Nothing raises it.
+    static inline Event<> cutBlockRopeWithoutScissorEvent;
+
+    GameEnum::InputMode InputMode() const { return _inputMode; }
+    BaseBlock* SelectedBlock() const { return _selectedBlock.Get(); }
+
+    /// Select when true, Disabled when false, announcing nothing.
+    void EnableInput(bool enable);
+    void EnableBreakBlockMode();
+    void DisableBreakBlockMode();
+    void EnableVacumnMode(bool enable);
+    /// Lets go of the held block and of every booster's hold on the input.
+    void ResetForLevel();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void OnFingerDown(const Finger& finger);
+    void OnFingerUpdate(const Finger& finger);
+    void OnFingerUp(const Finger& finger);
+    void SelectBlock(const Finger& finger);
+    void MoveBlock(const Finger& finger);
+    BaseBlock* BlockUnder(Vec2 screenPosition, unsigned layerMask) const;
+    void SetMode(GameEnum::InputMode mode, bool announce);
+    void SetTouchInputActive(bool active);
+
+    void HandleMagnetUse();
+    void HandleBreakObject();
+    void HandleBlockVacuum(BaseBlock* block);
+    void HandleResetInput();
+    void HandleShowBlockTargets() { canMove = false; }
+    void HandleCloseBlockTargets() { canMove = true; }
+    void HandleHideBlockTargets(BlockTile* tile);
+    void HandleProjectileLaunch(Vec3 source, Vec3 target, bool isLoadout);
+    void HandleProjectileHit();
+
+    GameEnum::InputMode _inputMode = GameEnum::InputMode::Select;
+    Vec2 _prevTouchPosition{0};
+    Handle<BaseBlock> _selectedBlock;
+    bool _isSelectedLastFrame = false;
+};
