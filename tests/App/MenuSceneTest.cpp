@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "App/Scenes.h"
 #include "Kit/Configurations/Configs.h"
 #include "Kit/Events/ViewEvents.h"
@@ -13,6 +11,7 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/TempFolder.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/UIRect.h"
@@ -43,10 +42,8 @@ protected:
 class MenuSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = std::filesystem::temp_directory_path() / fmt::format("tintgate-menu-{}", ::getpid());
-        std::filesystem::create_directories(data);
         Assets::SetRoots(Assets::DefaultRoot("/proc/self/exe"));
-        Assets::SetDataFolder(data);
+        Assets::SetDataFolder(data.Path());
         std::string error;
         ASSERT_TRUE(Display::Open({.width = 540, .height = 960, .headless = true}, error)) << error;
         Renderer::Install();
@@ -65,9 +62,8 @@ protected:
     void TearDown() override {
         Engine::Reset();
         Display::Close();
-        std::filesystem::remove_all(data);
     }
-    std::filesystem::path data;
+    TempFolder data;
 };
 
 TEST_F(MenuSceneTest, LoadsItsConfigurationAndOpensViewsById) {
