@@ -1,6 +1,8 @@
 #include "App/Scenes.h"
 
+#include "App/LevelScene.h"
 #include "Content/Audio/SoundLibrary.h"
+#include "Content/Levels/LevelBuilder.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
@@ -16,6 +18,7 @@
 #include "Scripts/Common/FPSTargetManager.h"
 #include "Scripts/Common/GameSettingManager.h"
 #include "Scripts/Data/DataAssetInitializer.h"
+#include "Scripts/Loading/GameVariableInitializer.h"
 #include "Theme/Backdrop.h"
 
 namespace {
@@ -34,10 +37,14 @@ void BuildRunServices(Scene& scene) {
     }
 }
 
+// The menu scene's backdrop, which the level scene hides while it stands.
+Handle<Node> menuBackdrop;
+
 /// The menu scene's interface: the backdrop, a canvas whose container holds every view, and the view controller.
 UIViewController& BuildViewLayer(Scene& scene) {
-    Theme::Backdrop();
+    menuBackdrop = &Theme::Backdrop();
     Node& canvas = scene.Create("Canvas");
+    canvas.Add<UIRect>();  // now, for those that measure the canvas as they wake
     canvas.Add<Canvas>().sortOrder = kViewsSortOrder;
     canvas.Add<CanvasScaler>();
     UIRect& container = UIRect::Create(canvas, "Views");
@@ -56,13 +63,19 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<FPSTargetManager>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
+    auto& variables = kit.Add<GameVariableInitializer>();
+    variables.canvas = views.node().Parent()->Get<UIRect>();
+    variables.tilePrefab = BoardTileTemplate();
     scene.Create("BaseGameController").Add<BaseGameController>().UIViewController = views;
 }
 }  // namespace
 
 void RegisterScenes() {
     SoundLibrary::Install();
+    RegisterLevels();
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
+    SceneManager::Register(std::string(GameConstants::GAME_SCENE),
+                           [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });
 }
 
 std::string_view FirstScene() { return GameConstants::MENU_SCENE; }

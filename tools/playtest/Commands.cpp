@@ -202,10 +202,12 @@ void StepFor(double seconds) {
 }
 
 std::map<std::string, CommandHandler> MakeCommands() {
-    return {
+    std::map<std::string, CommandHandler> commands{
         {"wait", CommandWait},   {"down", CommandDown},   {"move", CommandMove},     {"up", CommandUp},
         {"clock", CommandClock}, {"pause", CommandPause}, {"resume", CommandResume}, {"shot", CommandShot},
         {"stats", CommandStats}, {"tap", CommandTap},     {"until", CommandUntil},   {"ui", CommandUi},
         {"type", CommandType},
     };
+    AddBoardCommands(commands);
+    return commands;
 }

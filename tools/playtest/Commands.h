@@ -26,6 +26,8 @@ void SetDrawEveryFrame(bool draw);
 
 /// Every command by name.
 std::map<std::string, CommandHandler> MakeCommands();
+/// The commands that read and touch the board.
+void AddBoardCommands(std::map<std::string, CommandHandler>& commands);
 
 /// Reads a number, or fails the command naming what was expected.
 double NumberArg(const std::vector<std::string>& args, size_t index, const char* what);

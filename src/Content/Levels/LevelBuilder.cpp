@@ -1,7 +1,9 @@
 #include "Content/Levels/LevelBuilder.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <set>
 
 #include "Content/Board/BlockMesh.h"
@@ -11,11 +13,13 @@
 #include "Content/Board/GateMesh.h"
 #include "Content/Levels/LevelElements.h"
 #include "Platform/Core/Assets.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/MeshOutline.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Scene/Catalogue.h"
+#include "Scripts/CoreGameplay/Blocks/BlockColliderLayout.h"
 #include "Scripts/CoreGameplay/Visuals/BoardMarkers.h"
 
 namespace {
@@ -45,6 +49,27 @@ std::vector<LevelCell> FloorCells(const LevelFile& level) {
         for (int c = 0; c < level.Columns(); ++c)
             if (level.IsTile({c, r})) cells.push_back({c, r});
     return cells;
+}
+
+/// The block's footprint as the gameplay keeps it: the box round its cells, and the cells of that box it leaves empty,
+/// row by row from the top.
+BlockProperty BlockShape(const LevelBlock& data, GameEnum::GameFaction colour) {
+    int minC = data.cells[0].column, maxC = minC, minR = data.cells[0].row, maxR = minR;
+    for (const auto& c : data.cells) {
+        minC = std::min(minC, c.column), maxC = std::max(maxC, c.column);
+        minR = std::min(minR, c.row), maxR = std::max(maxR, c.row);
+    }
+    BlockProperty shape;
+    shape.faction = colour;
+    shape.numTileX = maxC - minC + 1;
+    shape.numTileZ = maxR - minR + 1;
+    for (int r = minR; r <= maxR; ++r)
+        for (int c = minC; c <= maxC; ++c)
+            if (std::find(data.cells.begin(), data.cells.end(), LevelCell{c, r}) == data.cells.end())
+                shape.emptyTileIndexes.push_back((r - minR) * shape.numTileX + (c - minC));
+    // A block may stand anywhere across the board, so it looks for gates on both sides.
+    shape.isCheckDisintegrationBothRightLeft = true;
+    return shape;
 }
 
 Node& Child(Node& parent, std::string name, Vec3 localPosition = Vec3(0)) {
@@ -136,21 +161,16 @@ private:
             }
     }
 
-    void DressBlock(Node& node, const std::vector<LevelCell>& cells, GameEnum::GameFaction colour, BuiltBlock& built) {
-        node.SetLocalEuler({90, 0, 0});
-        const auto plan = PlanCells(cells);
-        MeshRenderer& renderer = Draw(node, BlockMesh(plan), BoardMaterials::Block(colour));
+    void DressBlock(Node& node, const LevelBlock& data, GameEnum::GameFaction colour, BuiltBlock& built) {
+        node.SetLocalEuler({kBlockFlatPitch, 0, 0});
+        MeshRenderer& renderer = Draw(node, BlockMesh(PlanCells(data.cells)), BoardMaterials::Block(colour));
         built.meshFilter = node.Get<MeshFilter>();
         built.meshRenderer = &renderer;
         auto& outline = node.Add<MeshOutline>();
         outline.width = kOutlineWidth;
         outline.SetEnabled(false);
         built.outline = &outline;
-        const Vec2 centre = BlockCentre(plan);
-        for (const auto& cell : plan) {
-            const Vec2 offset = Vec2(cell.x, cell.y) + Vec2(0.5f) - centre;
-            built.colliders.push_back(&Box(node, {offset.x, offset.y, 0}, Vec3(1)));
-        }
+        built.shape = BlockShape(data, colour);
     }
 
     /// A soft patch of shadow on the tiles, a little toward the lower right, as the board's light casts it.
@@ -168,19 +188,25 @@ private:
         Node& node = Child(parent, fmt::format("Block {}", index), _geometry.BlockPosition(data.cells));
         node.SetLocalScale(kBlockScale);
         BuiltBlock built{&node, &data, index};
-        DressBlock(node, data.cells, data.colour, built);
+        // The inner block comes first among the children: that is how its outer block knows it holds one.
+        if (data.inner) built.inner = &BuildInnerBlock(node, data);
+        DressBlock(node, data, data.colour, built);
+        AddBlockColliders(node, built.shape);
         AddShadow(node, data.cells);
         LevelElements::DressBlock(node, data);
-        if (data.inner) {
-            Node& inner = Child(node, "Inner");
-            inner.SetLocalScale(kInnerScale);
-            BuiltBlock innerParts;
-            DressBlock(inner, data.cells, *data.inner, innerParts);
-            inner.SetLocalEuler({0, 0, 0});  // already lying flat within its outer block
-            for (BoxCollider* box : innerParts.colliders) box->SetEnabled(false);
-            built.inner = &inner;
-        }
         if (_hooks.block) _hooks.block(built);
+    }
+
+    /// A smaller copy in the inner colour, lying flat within its outer block, its colliders off until it is let out.
+    Node& BuildInnerBlock(Node& outer, const LevelBlock& data) {
+        Node& inner = Child(outer, "Inner");
+        inner.SetLocalScale(kInnerScale);
+        BuiltBlock parts;
+        DressBlock(inner, data, *data.inner, parts);
+        inner.SetLocalEuler({0, 0, 0});
+        AddBlockColliders(inner, parts.shape);
+        for (Collider* collider : inner.GetAllInChildren<Collider>(true)) collider->SetEnabled(false);
+        return inner;
     }
 
     void BuildGate(Node& parent, int index) {
@@ -257,11 +283,26 @@ Template LevelTemplate(std::shared_ptr<const LevelFile> level, LevelHooks hooks)
     return [level = std::move(level), hooks = std::move(hooks)](Node& root) { BuildLevel(root, *level, hooks); };
 }
 
+Template BoardTileTemplate() {
+    return [](Node& root) { Draw(root, TileMesh(), BoardMaterials::Board()); };
+}
+
 int RegisterLevelTemplates(const LevelHooks& hooks) {
     int number = 1;
-    for (; Assets::Exists(LevelFilePath(number)); ++number)
-        if (auto level = LoadLevelFile(LevelFilePath(number)))
-            Catalogue::Register(fmt::format("Level {}", number),
-                                LevelTemplate(std::make_shared<const LevelFile>(std::move(*level)), hooks));
+    for (; Assets::Exists(LevelFilePath(number)); ++number) {
+        const std::string path = LevelFilePath(number), key = fmt::format("Level {}", number);
+        std::vector<std::string> faults;
+        std::optional<LevelFile> level;
+        if (auto text = Assets::ReadText(path))
+            level = ParseLevelFile(*text, path, faults);
+        else
+            faults.push_back(fmt::format("{}: the file is unreadable", path));
+        if (level) {
+            Catalogue::Register(key, LevelTemplate(std::make_shared<const LevelFile>(std::move(*level)), hooks));
+            continue;
+        }
+        for (const auto& fault : faults) Log::Error("{}", fault);
+        Catalogue::Refuse(key, fmt::format("{}", fmt::join(faults, "; ")));
+    }
     return number - 1;
 }

@@ -15,6 +15,7 @@
 #include "Content/Levels/LevelFile.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Scene/Scene.h"
+#include "Scripts/CoreGameplay/Blocks/BlockProperty.h"
 
 class BoxCollider;
 class MeshFilter;
@@ -46,9 +47,9 @@ struct BuiltBlock {
     MeshRenderer* meshRenderer = nullptr;
     /// The held block's outline, off to begin with.
     MeshOutline* outline = nullptr;
-    /// A box per cell, in the model's units.
-    std::vector<BoxCollider*> colliders;
-    /// The block inside it, when there is one: a smaller copy in the inner colour, colliders off.
+    /// Its footprint and colour as the gameplay keeps them; its colliders follow it.
+    BlockProperty shape;
+    /// The block inside it, when there is one: a smaller copy in the inner colour, its first child, colliders off.
     Node* inner = nullptr;
 };
 
@@ -88,6 +89,8 @@ struct LevelHooks {
 void BuildLevel(Node& root, const LevelFile& level, const LevelHooks& hooks = {});
 /// The level as an object template, as the catalogue keeps one per level.
 Template LevelTemplate(std::shared_ptr<const LevelFile> level, LevelHooks hooks = {});
+/// One board tile as a level has it: the game measures its grid by it.
+Template BoardTileTemplate();
 /// Registers "Level N" in the catalogue for every shipped level file from 1 on, until one is missing; a file that
 /// is refused registers nothing (and is logged). Returns the number of the last file found.
 int RegisterLevelTemplates(const LevelHooks& hooks = {});

@@ -12,6 +12,11 @@ std::map<std::string, Template, std::less<>>& Templates() {
     return templates;
 }
 
+std::map<std::string, std::string, std::less<>>& Refusals() {
+    static std::map<std::string, std::string, std::less<>> refusals;
+    return refusals;
+}
+
 // Owns the one-frame waits of asynchronous loads.
 Tracked& Loader() {
     static Tracked loader;
@@ -19,7 +24,21 @@ Tracked& Loader() {
 }
 }  // namespace
 
-void Catalogue::Register(std::string key, Template build) { Templates()[std::move(key)] = std::move(build); }
+void Catalogue::Register(std::string key, Template build) {
+    Refusals().erase(key);
+    Templates()[std::move(key)] = std::move(build);
+}
+
+void Catalogue::Refuse(std::string key, std::string reason) {
+    Templates().erase(key);
+    Refusals()[std::move(key)] = std::move(reason);
+}
+
+std::string Catalogue::WhyMissing(std::string_view key) {
+    if (Has(key)) return {};
+    auto it = Refusals().find(key);
+    return it != Refusals().end() ? it->second : "nothing is registered under this key";
+}
 
 bool Catalogue::Has(std::string_view key) { return Templates().contains(key); }
 
@@ -31,18 +50,20 @@ const Template* Catalogue::Find(std::string_view key) {
 Node* Catalogue::Instantiate(std::string_view key, Node* parent) {
     const Template* build = Find(key);
     if (!build) {
-        Log::Error("The catalogue has no \"{}\"", key);
+        Log::Error("The catalogue has no \"{}\": {}", key, WhyMissing(key));
         return nullptr;
     }
     return &SceneManager::Instantiate(*build, parent, std::string(key));
 }
 
-AsyncOperation Catalogue::LoadAsync(std::string key) {
+AsyncOperation Catalogue::LoadAsync(std::string /*key*/) {
     AsyncOperation operation;
-    if (!Has(key)) Log::Error("The catalogue has no \"{}\"", key);
     Routines::After(
         Loader(), 0, [operation] { operation.Complete(); }, true);
     return operation;
 }
 
-void Catalogue::Clear() { Templates().clear(); }
+void Catalogue::Clear() {
+    Templates().clear();
+    Refusals().clear();
+}

@@ -120,11 +120,14 @@ TEST_F(LevelBuilderTest, PlacesBlocksGatesAndWallsOnTheGrid) {
         EXPECT_EQ(Math::RoundHalfEven(b.node->Position().x), b.node->Position().x);
         EXPECT_EQ(Math::RoundHalfEven(b.node->Position().z), b.node->Position().z);
         EXPECT_NEAR(glm::dot(b.node->Up(), Vec3(0, 0, 1)), 1, 1e-5f);  // lying flat: its local y along +z
-        EXPECT_EQ(b.colliders.size(), cellCounts[i]);
+        EXPECT_EQ(b.shape.numTileX * b.shape.numTileZ - int(b.shape.emptyTileIndexes.size()), int(cellCounts[i]));
+        EXPECT_TRUE(b.shape.isCheckDisintegrationBothRightLeft);
         EXPECT_FALSE(b.outline->Enabled());
     }
     ASSERT_TRUE(blocks[1].inner);
-    for (auto* box : blocks[1].inner->GetAll<BoxCollider>()) EXPECT_FALSE(box->Enabled());
+    EXPECT_EQ(&blocks[1].node->Child(0), blocks[1].inner);  // the outer block knows it by its place
+    EXPECT_FALSE(blocks[1].inner->GetAllInChildren<Collider>(true).empty());
+    for (auto* collider : blocks[1].inner->GetAllInChildren<Collider>(true)) EXPECT_FALSE(collider->Enabled());
     EXPECT_EQ(blocks[0].inner, nullptr);
 
     struct Expected {

@@ -75,7 +75,8 @@ void AddBlockColliders(Node& block, const BlockProperty& shape) {
     const Vec3 blockSize = Configs::GameConfigs ? Configs::GameConfigs->blockSize : GameConfig{}.blockSize;
     Node& holder = block.AddChild("Colliders");
     holder.SetLocalScale(Vec3(1) / blockSize);
-    const Axes axes{glm::mat3_cast(glm::inverse(block.LocalRotation()))};
+    // The world rotation, not the local one: an inner block lies flat through its outer block.
+    const Axes axes{glm::mat3_cast(glm::inverse(block.Rotation()))};
     for (const Run& run : Runs(shape)) {
         const Vec3 along = run.alongX ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
         auto& box = holder.Add<BoxCollider>();

@@ -1,0 +1,83 @@
+#include "App/LevelScene.h"
+
+#include "Content/Levels/LevelBuilder.h"
+#include "Content/Levels/LevelGameplay.h"
+#include "Kit/Configurations/ConfigsInjector.h"
+#include "Kit/Configurations/GameConstants.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Input/FingerInput.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Light.h"
+#include "Platform/Scene/Scene.h"
+#include "Scripts/CoreGameplay/Blocks/BlockManager.h"
+#include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
+#include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
+#include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
+#include "Scripts/CoreGameplay/Level/LevelLoader.h"
+#include "Scripts/Data/DataAssetInitializer.h"
+#include "Scripts/Loading/GameVariableInitializer.h"
+
+namespace {
+
+/// Keeps another object hidden for as long as it lives.
+class HideWhileAlive : public Component {
+public:
+    Handle<Node> target;
+
+protected:
+    void OnCreate() override {
+        if (target) target->SetActive(false);
+    }
+    void OnDestroy() override {
+        if (target) target->SetActive(true);
+    }
+};
+
+// The sun stands high to the upper left, so the blocks' shadows fall a little down and to the right.
+const Vec3 kSunEuler{58, 28, 0};
+constexpr float kShadowStrength = 0.5f;
+
+Camera& BuildCamera(Scene& scene) {
+    Node& sun = scene.Create("Sun");
+    sun.SetEuler(kSunEuler);
+    sun.Add<Light>().shadowStrength = kShadowStrength;
+    Node& view = scene.Create("GameplayCamera");
+    auto& camera = view.Add<Camera>();
+    camera.clearMode = Camera::ClearMode::Backdrop;
+    camera.edgePass = true;
+    view.Add<GameplayCamera>().gameplayCamera = &camera;
+    return camera;
+}
+
+// Started on its own (a level designer's quick look, or a test), the level scene loads what the menu scene would
+// have: the configuration, the settings and the grid's measure.
+void BuildStandaloneKit(Scene& scene) {
+    Node& kit = scene.Create("Kit");
+    kit.Add<ConfigsInjector>();
+    kit.Add<DataAssetInitializer>();
+    kit.Add<GameVariableInitializer>().tilePrefab = BoardTileTemplate();
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
+    if (!SceneManager::ByName(GameConstants::MENU_SCENE)) BuildStandaloneKit(scene);
+    Camera& camera = BuildCamera(scene);
+    if (menuBackdrop) scene.Create("BackdropCover").Add<HideWhileAlive>().target = menuBackdrop;
+
+    Node& input = scene.Create("TouchInput");
+    input.Add<FingerInput>().camera = &camera;
+    Node& game = scene.Create("GameManager");
+    auto& blocks = game.Add<BlockManager>();
+    auto& selection = game.Add<BlockSelectionInput>();
+    selection.mainCamera = &camera;
+    selection.touchInputObject = &input;
+    game.Add<GameStateMachine>().blockManager = &blocks;
+    // Last: its first level change starts at once and expects everyone above to be listening.
+    scene.Create("LevelLoader").Add<LevelLoader>();
+}
+
+void RegisterLevels() {
+    const int count = RegisterLevelTemplates(GameplayHooks());
+    Log::Info("{} levels are ready", count);
+}

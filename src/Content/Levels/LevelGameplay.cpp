@@ -1,0 +1,62 @@
+#include "Content/Levels/LevelGameplay.h"
+
+#include "Content/Board/BoardMaterials.h"
+#include "Content/Levels/GateGameplay.h"
+#include "Platform/Input/FingerDragBody.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Render/MeshFilter.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
+#include "Scripts/CoreGameplay/Blocks/BlockCollider.h"
+#include "Scripts/CoreGameplay/Blocks/BlockFaction.h"
+#include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
+#include "Scripts/CoreGameplay/Board/BoardTile.h"
+#include "Scripts/CoreGameplay/Input/BlockKinematicSelectable.h"
+#include "Scripts/CoreGameplay/Visuals/BlockMaterialPropertyBlock.h"
+#include "Scripts/CoreGameplay/Visuals/BlockMaterialsContainer.h"
+
+namespace {
+
+// The components of one block object, in the order they wake: the locator first, since the others find each other
+// through it, and the block last but for its drag, which reads the block's body.
+BaseBlock& DressForPlay(Node& node, const BlockProperty& shape, MeshRenderer& renderer) {
+    node.Add<BlockServiceLocator>();
+    node.Add<BlockCollider>();
+    auto& faction = node.Add<BlockFaction>();
+    faction.faction = shape.faction;
+    faction.blockRenderer = &renderer;
+    faction.materials = BoardMaterials::BlockMaterials()->BlockMaterials();
+    auto& look = node.Add<BlockMaterialPropertyBlock>();
+    look.blockMaterialsContainer = BoardMaterials::BlockMaterials();
+    auto& body = node.Add<Rigidbody>();
+    body.useGravity = false;
+    body.constraints = RigidbodyConstraints::FreezeRotation;
+    node.Add<FingerDragBody>();
+    node.Add<BlockKinematicSelectable>();
+    auto& block = node.Add<BaseBlock>();
+    block.blockProperty = shape;
+    return block;
+}
+
+}  // namespace
+
+void AttachBlockGameplay(BuiltBlock& built) {
+    BaseBlock& block = DressForPlay(*built.node, built.shape, *built.meshRenderer);
+    block.isStarBlock = built.data->star;
+    if (built.inner) {
+        BlockProperty innerShape = built.shape;
+        innerShape.faction = *built.data->inner;
+        DressForPlay(*built.inner, innerShape, *built.inner->Get<MeshRenderer>());
+    }
+}
+
+void AttachTileGameplay(BuiltTile& tile) { tile.node->Add<BoardTile>(); }
+
+LevelHooks GameplayHooks() {
+    LevelHooks hooks;
+    hooks.tile = AttachTileGameplay;
+    hooks.block = AttachBlockGameplay;
+    hooks.gate = AttachGateGameplay;
+    hooks.level = AttachBoardElementGameplay;
+    return hooks;
+}

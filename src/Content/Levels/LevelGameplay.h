@@ -1,0 +1,13 @@
+#pragma once
+
+// The gameplay's components on a built level: what makes its blocks draggable and able to leave, its tiles part of
+// the board, and its gates open to their colour. The level scene registers the level templates with these hooks.
+
+#include "Content/Levels/LevelBuilder.h"
+
+/// Dresses a block (and the block inside it) for play: its body, its finger hooks, its look and its exit test.
+void AttachBlockGameplay(BuiltBlock& block);
+/// Makes a built tile a board tile, which the level measures and the blocks snap to.
+void AttachTileGameplay(BuiltTile& tile);
+/// Every hook of a playable level.
+LevelHooks GameplayHooks();

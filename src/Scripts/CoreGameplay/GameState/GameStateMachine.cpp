@@ -1,0 +1,90 @@
+#include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
+
+#include <fmt/core.h>
+
+#include "Kit/Events/BoosterEvents.h"
+#include "Kit/Events/LevelEvents.h"
+#include "Kit/Events/ViewEvents.h"
+#include "Platform/Core/EnumNames.h"
+#include "Platform/Tween/Tween.h"
+#include "Scripts/Common/Logger.h"
+#include "Scripts/CoreGameplay/Blocks/BlockManager.h"
+#include "Scripts/CoreGameplay/Level/LevelLoader.h"
+#include "Scripts/CoreGameplay/SpecialElements/TimingBomb.h"
+
+namespace {
+bool LevelIsOver(const GameStateMachine& machine) {
+    return machine.CurrentState() == GameState::Win || machine.CurrentState() == GameState::Lose;
+}
+}  // namespace
+
+bool GameStateWin::CanTransitionTo() { return !LevelIsOver(_gameStateMachine); }
+
+void GameStateWin::Enter() {
+    EventManager::DoFireShowViewEvent({Views::LevelComplete});
+    winLevelEvent.Invoke();
+    EventManager::DoFireLevelComplete();
+}
+
+bool GameStateLose::CanTransitionTo() { return !LevelIsOver(_gameStateMachine); }
+
+void GameStateLose::Enter() {
+    EventManager::DoFireShowViewEvent({Views::Revive, _gameStateMachine.CurrentFailState()});
+}
+
+void GameStateMachine::OnCreate() {
+    LevelLoader::startLevelEvent += {this, &GameStateMachine::EnterPlayingState};
+    BlockManager::winLevelEvent += {this, &GameStateMachine::EnterWinState};
+    TimingBomb::loseLevelEvent += {this, &GameStateMachine::EnterLoseState};
+    EventManager::OnGateClosedFail += {this, &GameStateMachine::EnterLoseState};
+    EventManager::OnReviveEvent += {this, &GameStateMachine::OnRevived};
+    EventManager::OnReviveOnBombEvent += {this, &GameStateMachine::OnReviveOnBomb};
+    EventManager::OnGateFailReviveEvent += {this, &GameStateMachine::OnReviveOnBomb};
+    ChangeState(std::make_unique<GameStatePlaying>());
+    EventManager::DoFireShowViewEvent({Views::GameplayHud});
+}
+
+void GameStateMachine::OnDestroy() {
+    LevelLoader::startLevelEvent -= {this, &GameStateMachine::EnterPlayingState};
+    BlockManager::winLevelEvent -= {this, &GameStateMachine::EnterWinState};
+    TimingBomb::loseLevelEvent -= {this, &GameStateMachine::EnterLoseState};
+    EventManager::OnGateClosedFail -= {this, &GameStateMachine::EnterLoseState};
+    EventManager::OnReviveEvent -= {this, &GameStateMachine::OnRevived};
+    EventManager::OnReviveOnBombEvent -= {this, &GameStateMachine::OnReviveOnBomb};
+    EventManager::OnGateFailReviveEvent -= {this, &GameStateMachine::OnReviveOnBomb};
+}
+
+void GameStateMachine::ChangeState(std::unique_ptr<BaseGameState> newState) {
+    if (!newState->CanTransitionTo()) return;
+    if (_currentState) _currentState->Exit();
+    _currentState = std::move(newState);
+    _currentState->Enter();
+}
+
+void GameStateMachine::EnterPlayingState() {
+    ChangeState(std::make_unique<GameStatePlaying>());
+    Tween::DelayedCall(*this, delayToEnableInputAfterRevived, [this] { EnableInput(); });
+}
+
+void GameStateMachine::EnterWinState() { ChangeState(std::make_unique<GameStateWin>(*this)); }
+
+void GameStateMachine::EnterLoseState(FailState failState) {
+    Logger::Log(fmt::format("EnterLoseState: {}", EnumName(failState)));
+    _currentFailState = failState;
+    ChangeState(std::make_unique<GameStateLose>(*this));
+}
+
+// A win refused while the level stood lost is found again by the recount, now that the level is back in play.
+void GameStateMachine::OnRevived(GameEnum::BoosterType) {
+    EnterPlayingState();
+    RecountBlocks();
+}
+
+void GameStateMachine::RecountBlocks() {
+    if (blockManager) blockManager->Recount();
+}
+
+void GameStateMachine::OnReviveOnBomb(FailState) {
+    EnterPlayingState();
+    RecountBlocks();
+}
