@@ -25,6 +25,8 @@ using namespace BoardLook;
 
 // The particle shader's chip: a small square with rounded corners.
 constexpr int kChipShape = 2;
+// Where a leaving block is ground up: about its top, over the bar.
+constexpr float kCrushSprayHeight = 2.4f;
 
 std::shared_ptr<Material> Chips() {
     static std::shared_ptr<Material> material = [] {
@@ -43,19 +45,20 @@ std::shared_ptr<Material> Chips() {
 /// look colours them.
 ParticleSystem& AddCrushEffect(Node& tile) {
     Node& node = tile.AddChild("CrushFx");
-    node.SetLocalPosition({0, kFrameTop, -kGateOffset * 0.5f});
+    // High enough over the bar that the chips still clear the frame while the gate is down.
+    node.SetLocalPosition({0, kCrushSprayHeight, -kGateOffset * 0.5f});
     auto& chips = node.Add<ParticleSystem>();
     chips.material = Chips();
     chips.main.playOnAwake = false;
     chips.main.loop = true;
     chips.main.duration = 0.5f;
-    chips.main.startLifetime = {0.45f, 0.8f};
-    chips.main.startSpeed = {3, 6.5f};
-    chips.main.startSize = {0.14f, 0.32f};
+    chips.main.startLifetime = {0.45f, 0.85f};
+    chips.main.startSpeed = {3.5f, 7.5f};
+    chips.main.startSize = {0.18f, 0.4f};
     chips.main.startRotation = {0, 360};
-    chips.main.gravityModifier = 1.6f;
+    chips.main.gravityModifier = 1.3f;
     chips.main.simulationSpace = ParticleSystem::Space::World;  // the chips fly on while the gate dips
-    chips.emission.rateOverTime = 90;
+    chips.emission.rateOverTime = 120;
     chips.shape.shape = ParticleSystem::Shape::Box;
     chips.shape.boxSize = {kTileSize * 0.85f, 0.1f, kGateWidth};
     chips.overLifetime.endSize = 0.45f;
@@ -75,13 +78,13 @@ void AddIceBurst(Node& ice, int span) {
     shards.main.duration = 0.2f;
     shards.main.startLifetime = {0.5f, 0.9f};
     shards.main.startSpeed = {2.5f, 5.5f};
-    shards.main.startSize = {0.12f, 0.34f};
+    shards.main.startSize = {0.16f, 0.4f};
     shards.main.startRotation = {0, 360};
     shards.main.startColor = ColorRange::RandomBetweenTwoColors({0.92f, 0.99f, 1, 0.95f}, {0.55f, 0.84f, 1, 0.9f});
     shards.main.gravityModifier = 1.3f;
     shards.main.simulationSpace = ParticleSystem::Space::World;
     shards.emission.rateOverTime = 0;
-    shards.emission.bursts = {{0, 14 + 10 * span}};
+    shards.emission.bursts = {{0, 18 + 12 * span}};
     shards.shape.shape = ParticleSystem::Shape::Box;
     shards.shape.boxSize = {kTileSize * float(span) - 0.3f, 0.2f, kGateWidth};
     shards.overLifetime.endSize = 0.6f;
@@ -154,7 +157,8 @@ void AttachGateGameplay(BuiltGate& gate) {
         AddIceBurst(*ice, data.span);
     }
 
-    look._renderer = gate.bar;
+    // The bar is drawn in its colour and mark as built; the look's rim values, laid over the bar's whole surface,
+    // would wash it out, so the look dresses the arrow, the chips and the record only.
     look.arrow = gate.arrow;
     look.barricadeServiceLocator = &locator;
     for (Node* tile : gate.tiles) {
