@@ -1,8 +1,15 @@
 #pragma once
 
-#include "Content/Levels/LevelBuilder.h"
+// The gameplay of the gates and of the board's border elements, put on what the level builder made: the level
+// scene's hooks call these once each part stands.
 
-/// Puts a gate's gameplay on the gate the builder made: its record, its opening and its tiles.
+class Node;
+struct BuiltGate;
+struct LevelFile;
+
+/// Makes a built gate a working gate: its record from the level file, its look, its tiles (each with a crush
+/// effect in the gate's colour) and, on an ice gate, the burst its ice gives at each step.
 void AttachGateGameplay(BuiltGate& gate);
-/// The barriers and the hopping blocker of a level, once its gates stand.
+/// Makes the level's barriers rise and drop, and its blocker hop from gate to gate. Call it after every gate has
+/// had AttachGateGameplay (the builder's level hook runs last).
 void AttachBoardElementGameplay(Node& levelRoot, const LevelFile& level);

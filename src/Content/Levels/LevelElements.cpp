@@ -15,6 +15,7 @@
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/UI/WorldText.h"
+#include "Scripts/CoreGameplay/Gates/JumpingBarricade.h"
 #include "Scripts/CoreGameplay/Visuals/ArrowMaterialPropertyBlock.h"
 #include "Scripts/CoreGameplay/Visuals/BoardMarkers.h"
 #include "Scripts/CoreGameplay/Visuals/ObstacleTileMaterialPropertyBlock.h"
@@ -205,6 +206,17 @@ void AddArrow(Node& block, const LevelBlock& data, Vec2 anchor) {
     arrow.Add<ArrowMaterialPropertyBlock>();
 }
 
+/// A side of the board as the hopping blocker numbers them.
+int BorderSide(Direction side) {
+    switch (side) {
+        case Direction::Left: return 0;
+        case Direction::Right: return 1;
+        case Direction::Up: return 2;
+        case Direction::Down: return 3;
+    }
+    return 2;
+}
+
 }  // namespace
 
 namespace LevelElements {
@@ -238,8 +250,9 @@ void DressGate(Node& gate, const LevelGate& data) {
         MeshBuilder cover;
         cover.AddRoundedBox({0, kFrameTop + 0.16f, 0}, {length + 0.1f, 0.5f, kGateWidth + 0.16f}, 0.14f, 2);
         Draw(ice, cover.Build("IceCover"), BoardMaterials::Ice()).castShadows = false;
-        Node& count = gate.AddChild("IceCount");
-        count.SetLocalPosition(out + Vec3(0, kFrameTop + 0.5f, 0));
+        // The count is part of the cover: it goes when the ice breaks.
+        Node& count = ice.AddChild("IceCount");
+        count.SetLocalPosition({0, kFrameTop + 0.5f, 0});
         count.SetLocalEuler({90, -LevelGeometry::GateYaw(data.side), 0});
         auto& text = count.Add<WorldText>();
         text.fontSize = 0.55f;
@@ -316,13 +329,18 @@ void AddBoardElements(Node& root, const LevelFile& level, const LevelGeometry& g
         const LevelGate& start = level.gates[size_t(*level.jumper)];
         Node& jumper = root.AddChild("Jumper");
         jumper.SetLocalPosition(geometry.GatePosition(start) + Vec3(0, kFrameTop + 0.25f, 0));
-        jumper.SetLocalEuler({0, LevelGeometry::GateYaw(start.side), 0});
+        // The blocker lies flat with its y out of the board, as its hops turn it; its bar, modelled upright with -z
+        // out of the board as a gate's, is turned into that frame.
+        const Quat flat = Math::FromEuler(JumpingBarricade::GetAngleAtDirection(BorderSide(start.side)));
+        jumper.SetLocalRotation(flat);
+        const Quat upright = glm::inverse(flat) * Math::FromEuler({0, LevelGeometry::GateYaw(start.side), 0});
         Node& body = jumper.AddChild("Body");
-        body.SetLocalPosition({0, 0, -kGateOffset});
+        body.SetLocalRotation(upright);
+        body.SetLocalPosition(upright * Vec3(0, 0, -kGateOffset));
         Draw(body, BarrierMesh(kTileSize * float(start.span) - 0.3f), BoardMaterials::Steel());
         auto& box = jumper.Add<BoxCollider>();
-        box.center = {0, 0, -0.5f};
-        box.size = {kTileSize * float(start.span), 3, 1};
+        box.center = {0, 0.5f, 0};
+        box.size = {kTileSize * float(start.span), 1, 3};
     }
 }
 

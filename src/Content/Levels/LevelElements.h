@@ -6,9 +6,10 @@
 //   block: "Ice" and "IceCount" (frozen), "Planks" and "WoodCount" (wooden), "Lock", "LockCount" and "Chains"
 //          (locked), "Key 0", "Key 1" ... (keys it carries), "Stars" (star block, with BlockStars), "Bomb" and
 //          "BombTimer", "Ropes/Rope 0" ... (each with a rope look), "Scissors", "Arrow" (moves along one axis)
-//   gate:  "Stars" (star gate, with GateStars), "Ice" and "IceCount", "Shutter" (its blend shape: 15 open, 100 shut)
+//   gate:  "Stars" (star gate, with GateStars), "Ice" with "IceCount" in it, "Shutter" (its blend shape: 15 open,
+//          100 shut)
 //   tile:  "Obstacle" (its blend shape lowers it), "Overlay" (a one-colour tile)
-//   level: "Barriers/Barrier 0" ..., "Jumper"
+//   level: "Barriers/Barrier 0" ..., "Jumper" (lying flat, its y out of the board) with its bar "Body"
 
 #include "Content/Levels/LevelFile.h"
 

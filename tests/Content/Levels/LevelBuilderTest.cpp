@@ -185,7 +185,7 @@ TEST_F(LevelBuilderTest, PutsEachElementWhereTheGameplayLooksForIt) {
                            "Blocks/Block 3/Scissors",
                            "Gates/Gate 0/Stars",
                            "Gates/Gate 0/Ice",
-                           "Gates/Gate 0/IceCount",
+                           "Gates/Gate 0/Ice/IceCount",
                            "Gates/Gate 0/Shutter",
                            "Barriers/Barrier 0",
                            "Jumper",
