@@ -288,9 +288,8 @@ TEST_F(LevelTimerTest, ExtraTimeRaisesTotalAndRemainingOnce) {
         double countedFirst;
         int streak;
         int loadoutTime;
-    } kCases[] = {{"air drop before the first touch", 0, 1, 0},
-                  {"air drop after 3 s", 3, 1, 0},
-                  {"loadout after 3 s", 3, 0, 1}};
+    } kCases[] = {
+        {"air drop before the first touch", 0, 1, 0}, {"air drop after 3 s", 3, 1, 0}, {"loadout after 3 s", 3, 0, 1}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         GamePersistentVariable::isLevelDirty = false;
@@ -336,7 +335,114 @@ TEST(LevelTimeNumber, TheFirstRunOfDigitsInAName) {
     const struct {
         const char* name;
         int number;
-    } kCases[] = {{"Level 12", 12}, {"Level 12(Clone) 3", 12}, {"L3v2", 3}, {"Level", 0}, {"", 0},
-                  {"Level 99999999999", 0}};
+    } kCases[] = {{"Level 12", 12}, {"Level 12(Clone) 3", 12}, {"L3v2", 3}, {"Level", 0},
+                  {"", 0},          {"Level 99999999999", 0}};
     for (const auto& c : kCases) EXPECT_EQ(LevelTime::GetLevelNumber(c.name), c.number) << c.name;
 }
+
+namespace {
+
+/// The timer over a lit board, drawn off screen, for a person to check beside the reference.
+class LevelTimerPicture : public ::testing::TestWithParam<Vec2> {
+protected:
+    void SetUp() override {
+        Log::SetQuiet(true);
+        Assets::SetDataFolder(folder.Path());
+        Assets::SetRoots(Assets::DefaultRoot(""));
+        std::string error;
+        const Vec2 size = GetParam();
+        ASSERT_TRUE(Display::Open({.width = int(size.x), .height = int(size.y), .headless = true}, error)) << error;
+        Renderer::Install();
+        UI::Install();
+        Renderer::AddOverlay("interface", UI::Draw);
+        Tween::Install();
+        Configs::GameConfigs = &config;
+        Stage();
+        Node& canvas = ui_test::MakeCanvas().node();
+        UIRect& area = UIRect::Create(canvas, "Area");
+        area.Stretch();
+        level = &SceneManager::CreateNode("Level 24").Add<LevelTime>();
+        timer = &BuildLevelTimerLayout(area.node());
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Renderer::Uninstall();
+        Display::Close();
+    }
+
+    void Stage() {
+        const auto file = LoadLevelFile("Levels/005.json");
+        ASSERT_TRUE(file);
+        SceneManager::Instantiate(LevelTemplate(std::make_shared<LevelFile>(*file)), nullptr, "Board");
+        Node& lightNode = SceneManager::CreateNode("Light");
+        lightNode.SetEuler({58, 28, 0});
+        lightNode.Add<Light>().shadowStrength = 0.5f;
+        Node& cameraNode = SceneManager::CreateNode("Camera");
+        auto& camera = cameraNode.Add<Camera>();
+        camera.clearMode = Camera::ClearMode::Backdrop;
+        camera.edgePass = true;
+        cameraNode.Add<GameplayCamera>().gameplayCamera = &camera;
+        const Vec4 bounds = LevelGeometry{file->Columns(), file->Rows()}.Bounds();
+        LevelLoader::setLevelCameraOrthographicSize.Invoke(bounds.x < 12 ? bounds.x * 0.6f + 50 : bounds.x * 1.5f + 50);
+        LevelLoader::updateBoundEvent.Invoke(bounds.x, bounds.y, bounds.z, bounds.w);
+    }
+
+    static void Run(double seconds) {
+        for (int frames = int(std::lround(seconds / kFrame)); frames > 0; --frames) Engine::Step(kFrame);
+    }
+    void Shoot(const std::string& name) {
+        Renderer::Render();
+        Renderer::Render();
+        const char* folder = std::getenv("TINTGATE_SHOWCASE_DIR");
+        if (!folder) return;
+        const std::string suffix = GetParam().x == 540 ? "" : "-450";
+        std::string error;
+        EXPECT_TRUE(Display::SaveScreenshot(std::string(folder) + "/" + name + suffix + ".png", error)) << error;
+    }
+
+    TempFolder folder;
+    GameConfig config;
+    LevelTime* level = nullptr;
+    LevelTimeCounter* timer = nullptr;
+};
+
+}  // namespace
+
+// Counting, near the end, frozen under frost with the bar draining, and the air drop bringing extra time.
+TEST_P(LevelTimerPicture, CountingFrozenAndExtraTime) {
+    level->totalSeconds = 95;
+    EventManager::DoFireLevelLoaded();
+    GamePersistentVariable::isLevelDirty = true;
+    Run(0.5);
+    Shoot("timer-counting");
+
+    timer->remainingSeconds = 12;
+    Run(1);
+    Shoot("timer-near-end");
+
+    BoosterUI::freezeTimeEvent.Invoke();
+    Run(0.35);
+    Shoot("timer-missile");
+    Run(0.6);
+    Shoot("timer-frozen-burst");
+    Run(2.5);
+    Shoot("timer-frozen");
+    EXPECT_TRUE(timer->IsFreeze());
+
+    LoadoutPrefs::SetStreak(2);
+    LoadoutPrefs::SetLoadoutTime(1);
+    LoadoutPrefs::SetLoadOutRockets(1);
+    EventManager::DoFireLevelLoaded();
+    EventManager::DoFireAddTimeToLevel(10);
+    EventManager::DoFireLoadoutSelected();
+    Run(timer->otherTransitionDelay + 1.1);
+    Shoot("timer-air-drop");
+    Run(1.2);
+    Shoot("timer-trail");
+    Run(1.5);
+    Shoot("timer-extra-added");
+    // The air drop and the loadout each add the 10 s, at the same moment and from the same total.
+    EXPECT_EQ(timer->GetLevelTotalTime(), 105);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelTimerPicture, ::testing::Values(Vec2(540, 960), Vec2(450, 1000)));

@@ -148,9 +148,8 @@ void LevelTimeCounter::FreezeTime() {
     missile->SetLocalPosition(kMissileStart);
     // Counting goes on while the missile flies.
     _tweens.push_back(Tween::Scale(*missile, kMissileScale, kMissileSeconds));
-    _tweens.push_back(Tween::LocalPosition(*missile, Vec3(0), kMissileSeconds).OnComplete([this] {
-        MissileArrived();
-    }));
+    _tweens.push_back(
+        Tween::LocalPosition(*missile, Vec3(0), kMissileSeconds).OnComplete([this] { MissileArrived(); }));
 }
 
 void LevelTimeCounter::MissileArrived() {
@@ -324,8 +323,8 @@ void LevelTimeCounter::LoadoutAnimation(bool fadeOverlayOut) {
 void LevelTimeCounter::LoadoutTrailAndStats() {
     const int clocks = LoadoutPrefs::LoadoutTime();
     if (clocks > 0)
-        AnimateTimeTrailObjects(clocks, LoadoutPrefs::LoadOutRockets() > 0 ? kLoadoutTrailStartBesideRocket
-                                                                           : kLoadoutTrailStart);
+        AnimateTimeTrailObjects(
+            clocks, LoadoutPrefs::LoadOutRockets() > 0 ? kLoadoutTrailStartBesideRocket : kLoadoutTrailStart);
     const bool addTime = clocks > 0;
     Tween::DelayedCall(
         *this, kStatsDelaySeconds,

@@ -39,7 +39,7 @@ constexpr Vec2 kProgressSize{360, 40};
 constexpr float kProgressIcon = 84;
 // The freeze effect, at the middle of the screen.
 constexpr Vec2 kMissileSize{240, 384};
-constexpr float kExplosionSide = 1100;
+constexpr float kExplosionSide = 900;
 constexpr int kSnowflakes = 18;
 constexpr float kCornerSide = 620;
 // The presentation of extra time.
@@ -118,15 +118,13 @@ void BuildTimer(Node& root, LevelTimeCounter& timer) {
     frame.type = Display::IsOpen() ? Image::Type::Simple : Image::Type::Sliced;
     timer.timerBar = &frame;
 
-    // Frost on the frame while frozen: a pale rim and a snowflake on each end.
+    // Frost on the frame while frozen: snowflakes settled on its ends.
     UIRect& frost = Fill(rect.node(), "Frost");
     auto& frostGroup = frost.node().Add<CanvasGroup>();
     frostGroup.alpha = 0;
     frostGroup.blocksRaycasts = false;
-    Theme::RoundedLayer(frost.node(), "Rim", kTimerSize.y * 0.5f + Theme::Metrics::kRim, Palette::kWhite,
-                        Vec4(-Theme::Metrics::kRim))
-        .color.a = 0.55f;
-    Picture(Place(frost.node(), "Flake", {kTimerSize.x * 0.5f - 18, 30}, Vec2(64)), "snowflake");
+    Picture(Place(frost.node(), "Flake", {kTimerSize.x * 0.5f - 22, 34}, Vec2(70)), "snowflake");
+    Picture(Place(frost.node(), "Flake", {kTimerSize.x * 0.5f - 70, -44}, Vec2(44)), "snowflake");
     timer.frozenTimerCanvasGroup = &frostGroup;
 
     UIRect& labelRect = Fill(rect.node(), "Time");
@@ -156,7 +154,8 @@ void BuildFreezeProgress(Node& root, LevelTimeCounter& timer) {
     area.Stretch({radius, kInner, radius, kInner});
     Image& fill = Theme::GradientLayer(area.node(), "Fill", radius - kInner, Palette::kBlue, Palette::kBlueShade,
                                        {-(radius - kInner), 0, -(radius - kInner), 0});
-    Theme::RoundedLayer(fill.node(), "Gloss", radius * 0.3f, Palette::kGloss, {radius * 0.4f, radius, radius * 0.4f, 4});
+    Theme::RoundedLayer(fill.node(), "Gloss", radius * 0.3f, Palette::kGloss,
+                        {radius * 0.4f, radius, radius * 0.4f, 4});
     UIRect& icon = Place(rect.node(), "Icon", {-kProgressSize.x * 0.5f, 0}, Vec2(kProgressIcon));
     Picture(icon, "snowflake");
 
@@ -170,12 +169,19 @@ void BuildFreezeProgress(Node& root, LevelTimeCounter& timer) {
     rect.node().SetActive(false);
 }
 
-void BuildFrost(Node& root, LevelTimeCounter& timer) {
+/// The screen-wide layers under everything the timer spawns: the frost and its corners, and the dimmer.
+struct Overlays {
+    Image* frost = nullptr;
+    CanvasGroup* frozenTint = nullptr;
+    Image* dimmer = nullptr;
+};
+
+void BuildFrost(Node& root, Overlays& overlays) {
     // The icy tint over the whole screen, fading in and out with the freeze.
     UIRect& overlay = Fill(root, "Frost Overlay");
     Theme::IconImage& frost = Picture(overlay, "frost-overlay", false);
     frost.SetAlpha(0);
-    timer.frozenbackground = &frost;
+    overlays.frost = &frost;
     overlay.node().SetActive(false);
 
     // Frost creeping in from the corners.
@@ -193,7 +199,7 @@ void BuildFrost(Node& root, LevelTimeCounter& timer) {
         rect.node().SetLocalEuler({0, 0, corner.turn});
         Picture(rect, "frost-corner");
     }
-    timer.frozenCanvasGroup = &group;
+    overlays.frozenTint = &group;
 }
 
 void BuildFreezeEffect(Node& root, LevelTimeCounter& timer) {
@@ -247,14 +253,14 @@ void BuildFreezeEffect(Node& root, LevelTimeCounter& timer) {
     timer.frozenMissile = &missile.node();
 }
 
-void BuildDimmer(Node& root, LevelTimeCounter& timer) {
+void BuildDimmer(Node& root, Overlays& overlays) {
     UIRect& rect = Fill(root, "Dimmer");
     auto& dim = rect.node().Add<Image>();
     dim.color = Palette::kInk;
     dim.SetAlpha(0);
     dim.raycastTarget = false;
     rect.node().SetActive(false);
-    timer.imgOverlay = &dim;
+    overlays.dimmer = &dim;
 }
 
 void BuildAirDrop(Node& root, LevelTimeCounter& timer) {
@@ -334,15 +340,20 @@ void BuildTemplates(LevelTimeCounter& timer) {
 }  // namespace
 
 LevelTimeCounter& BuildLevelTimerLayout(Node& parent) {
+    // The screen-wide layers come first, so that a cloud burst put first under the timer still shows over them.
+    Overlays overlays;
+    BuildFrost(parent, overlays);
+    BuildDimmer(parent, overlays);
     LevelTimeCounter* made = nullptr;
     // Built as a template, so that the component wakes with every reference filled in, as an editor's would be.
     SceneManager::Instantiate(
-        [&made](Node& root) {
+        [&made, &overlays](Node& root) {
             root.SetLayer(Layers::kUI);
             root.Add<UIRect>().Stretch();
             auto& timer = root.Add<LevelTimeCounter>();
-            BuildFrost(root, timer);
-            BuildDimmer(root, timer);
+            timer.frozenbackground = overlays.frost;
+            timer.frozenCanvasGroup = overlays.frozenTint;
+            timer.imgOverlay = overlays.dimmer;
             BuildFreezeEffect(root, timer);
             BuildAirDrop(root, timer);
             timer.loadOutTime =
