@@ -4,7 +4,7 @@
 #include "Platform/Scene/Component.h"
 
 /// The level's booster bar. This holds the events by which it switches the finger input between dragging and the
-/// hammer's and the magnet's targeting; the bar itself arrives with the booster bar.
+/// hammer's and the magnet's targeting, and starts the freeze; the bar itself arrives with the booster bar.
 class BoosterUI : public Component {
 public:
     /// A touch now strikes with the hammer.
@@ -13,4 +13,6 @@ public:
     static inline Event<> disableBreakObjectModeEvent;
     /// A touch now pulls with the magnet (true), or drags again (false).
     static inline Event<bool> enableVacumnModeEvent;
+    /// A freeze booster was used: the level timer runs its freeze.
+    static inline Event<> freezeTimeEvent;
 };
