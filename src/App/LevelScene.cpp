@@ -9,11 +9,14 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Light.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/UIRect.h"
 #include "Scripts/CoreGameplay/Blocks/BlockManager.h"
 #include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
+#include "Scripts/CoreGameplay/Timer/LevelTimerLayout.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 
@@ -49,6 +52,9 @@ Camera& BuildCamera(Scene& scene) {
     return camera;
 }
 
+// Under the menu scene's views, which cover the level when they open.
+constexpr int kHudSortOrder = 5;
+
 // Started on its own (a level designer's quick look, or a test), the level scene loads what the menu scene would
 // have: the configuration, the settings and the grid's measure.
 void BuildStandaloneKit(Scene& scene) {
@@ -56,6 +62,17 @@ void BuildStandaloneKit(Scene& scene) {
     kit.Add<ConfigsInjector>();
     kit.Add<DataAssetInitializer>();
     kit.Add<GameVariableInitializer>().tilePrefab = BoardTileTemplate();
+}
+
+// Until the level has a HUD of its own, the timer is all there is: it stands on a canvas of the level scene.
+void BuildHud(Scene& scene) {
+    Node& canvas = scene.Create("LevelCanvas");
+    canvas.Add<UIRect>();
+    canvas.Add<Canvas>().sortOrder = kHudSortOrder;
+    canvas.Add<CanvasScaler>();
+    UIRect& hud = UIRect::Create(canvas, "Hud");
+    hud.Stretch();
+    BuildLevelTimerLayout(hud.node());
 }
 
 }  // namespace
@@ -73,6 +90,7 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     selection.mainCamera = &camera;
     selection.touchInputObject = &input;
     game.Add<GameStateMachine>().blockManager = &blocks;
+    BuildHud(scene);
     // Last: its first level change starts at once and expects everyone above to be listening.
     scene.Create("LevelLoader").Add<LevelLoader>();
 }

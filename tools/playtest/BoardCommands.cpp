@@ -11,11 +11,13 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Device.h"
+#include "Platform/UI/Text.h"
 #include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 #include "Scripts/CoreGameplay/Blocks/InstanceId.h"
 #include "Scripts/CoreGameplay/Board/BoardTile.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
+#include "Scripts/CoreGameplay/Timer/LevelTimeCounter.h"
 #include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/SharedAssets.h"
 
@@ -105,6 +107,16 @@ nlohmann::json BlockJson(const BaseBlock& block, const Board& board) {
             {"leaving", block.blockProperty.IsDisintegrating()}};
 }
 
+// The seconds as the timer's label shows them ("01:05" is 65), or null without a timer.
+nlohmann::json ShownSeconds() {
+    const LevelTimeCounter* timer = FindInScenes<LevelTimeCounter>();
+    if (!timer || !timer->timeText) return nullptr;
+    const std::string& shown = timer->timeText->GetText();
+    const auto colon = shown.find(':');
+    if (colon == std::string::npos) return nullptr;
+    return std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + 1));
+}
+
 void CommandBoard(const std::vector<std::string>&, nlohmann::json& reply) {
     const Board board = Board::Find();
     if (!board.level) {
@@ -115,6 +127,7 @@ void CommandBoard(const std::vector<std::string>&, nlohmann::json& reply) {
     reply["level"] = SharedAssets::CurrentLevel().Value();
     const GameStateMachine* machine = FindInScenes<GameStateMachine>();
     reply["state"] = machine ? nlohmann::json(EnumName(machine->CurrentState())) : nlohmann::json(nullptr);
+    reply["seconds"] = ShownSeconds();
     nlohmann::json blocks = nlohmann::json::array();
     for (BaseBlock* block : board.level->GetAllInChildren<BaseBlock>())
         if (!IsInnerBlock(*block) && !block->blockProperty.IsDone()) blocks.push_back(BlockJson(*block, board));

@@ -12,6 +12,7 @@
 #include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
 #include "Scripts/CoreGameplay/Board/BoardTile.h"
 #include "Scripts/CoreGameplay/Input/BlockKinematicSelectable.h"
+#include "Scripts/CoreGameplay/Level/LevelTime.h"
 #include "Scripts/CoreGameplay/Visuals/BlockMaterialPropertyBlock.h"
 #include "Scripts/CoreGameplay/Visuals/BlockMaterialsContainer.h"
 
@@ -52,11 +53,16 @@ void AttachBlockGameplay(BuiltBlock& built) {
 
 void AttachTileGameplay(BuiltTile& tile) { tile.node->Add<BoardTile>(); }
 
+void AttachLevelGameplay(Node& root, const LevelFile& level) {
+    root.Add<LevelTime>().totalSeconds = level.seconds;
+    AttachBoardElementGameplay(root, level);
+}
+
 LevelHooks GameplayHooks() {
     LevelHooks hooks;
     hooks.tile = AttachTileGameplay;
     hooks.block = AttachBlockGameplay;
     hooks.gate = AttachGateGameplay;
-    hooks.level = AttachBoardElementGameplay;
+    hooks.level = AttachLevelGameplay;
     return hooks;
 }

@@ -9,5 +9,7 @@
 void AttachBlockGameplay(BuiltBlock& block);
 /// Makes a built tile a board tile, which the level measures and the blocks snap to.
 void AttachTileGameplay(BuiltTile& tile);
+/// The level's own object: its time limit, and the board's barriers and hopping blocker.
+void AttachLevelGameplay(Node& root, const LevelFile& level);
 /// Every hook of a playable level.
 LevelHooks GameplayHooks();

@@ -11,6 +11,7 @@
 #include "Scripts/CoreGameplay/Blocks/BlockManager.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/CoreGameplay/SpecialElements/TimingBomb.h"
+#include "Scripts/CoreGameplay/Timer/LevelTimeCounter.h"
 
 namespace {
 bool LevelIsOver(const GameStateMachine& machine) {
@@ -35,6 +36,7 @@ void GameStateLose::Enter() {
 void GameStateMachine::OnCreate() {
     LevelLoader::startLevelEvent += {this, &GameStateMachine::EnterPlayingState};
     BlockManager::winLevelEvent += {this, &GameStateMachine::EnterWinState};
+    LevelTimeCounter::loseLevelEvent += {this, &GameStateMachine::EnterLoseState};
     TimingBomb::loseLevelEvent += {this, &GameStateMachine::EnterLoseState};
     EventManager::OnGateClosedFail += {this, &GameStateMachine::EnterLoseState};
     EventManager::OnReviveEvent += {this, &GameStateMachine::OnRevived};
@@ -47,6 +49,7 @@ void GameStateMachine::OnCreate() {
 void GameStateMachine::OnDestroy() {
     LevelLoader::startLevelEvent -= {this, &GameStateMachine::EnterPlayingState};
     BlockManager::winLevelEvent -= {this, &GameStateMachine::EnterWinState};
+    LevelTimeCounter::loseLevelEvent -= {this, &GameStateMachine::EnterLoseState};
     TimingBomb::loseLevelEvent -= {this, &GameStateMachine::EnterLoseState};
     EventManager::OnGateClosedFail -= {this, &GameStateMachine::EnterLoseState};
     EventManager::OnReviveEvent -= {this, &GameStateMachine::OnRevived};
