@@ -8,6 +8,8 @@
 
 #include "App/Launch.h"
 #include "Kit/ObserverSystem/Subscriptions.h"
+#include "Kit/UIView/UIViewController.h"
+#include "Platform/Core/EnumNames.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Display.h"
@@ -98,17 +100,30 @@ void CommandTap(const std::vector<std::string>& args, nlohmann::json& reply) {
     reply["at"] = {std::lround(centre.x), std::lround(centre.y)};
 }
 
+// The views open now, bottom to top, by name.
+std::vector<std::string> OpenViews() {
+    std::vector<std::string> names;
+    for (int i = 0; i < SceneManager::Count(); ++i)
+        for (const auto& root : SceneManager::At(i).Roots())
+            if (const auto* views = root->GetInChildren<UIViewController>())
+                for (Views id : views->ActiveViewIds())
+                    if (views->BoundView(id)) names.emplace_back(EnumName(id));
+    return names;
+}
+
 void CommandUntil(const std::vector<std::string>& args, nlohmann::json& reply) {
-    if (args.empty()) throw CommandError("until needs a button's name");
+    if (args.empty()) throw CommandError("until needs a view's or a button's name");
     const double limit = args.size() > 1 ? NumberArg(args, 1, "seconds") : 30.0;
     for (double waited = 0; waited <= limit + 1e-9; waited += kStep) {
-        if (auto button = FindButton(args[0]); button && button->tappable) {
+        const auto views = OpenViews();
+        const bool viewOpen = std::find(views.begin(), views.end(), args[0]) != views.end();
+        if (auto button = FindButton(args[0]); viewOpen || (button && button->tappable)) {
             reply["seconds"] = waited;
             return;
         }
         StepFrame();
     }
-    throw CommandError(fmt::format("\"{}\" did not become tappable in {} s", args[0], limit));
+    throw CommandError(fmt::format("\"{}\" did not open or become tappable in {} s", args[0], limit));
 }
 
 void CommandUi(const std::vector<std::string>&, nlohmann::json& reply) {
@@ -118,6 +133,7 @@ void CommandUi(const std::vector<std::string>&, nlohmann::json& reply) {
         buttons.push_back({{"name", NameOf(*info.button)}, {"rect", RectJson(info.rect)}, {"tappable", info.tappable}});
     for (const auto& info : UI::VisibleTexts())
         texts.push_back({{"name", NameOf(*info.text)}, {"text", info.value}, {"rect", RectJson(info.rect)}});
+    reply["views"] = OpenViews();
     reply["buttons"] = std::move(buttons);
     reply["texts"] = std::move(texts);
 }
