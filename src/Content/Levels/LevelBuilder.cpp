@@ -33,8 +33,9 @@ constexpr Vec2 kShadowOffset{0.06f, -0.1f};
 constexpr float kShadowLift = 0.015f;
 /// The white line round a held block, in window points.
 constexpr float kOutlineWidth = 5;
-/// An inner block waits inside its outer one at this share of its size.
-constexpr float kInnerScale = 0.9f;
+/// An inner block waits inside its outer one at this share of its size: small enough that the outer colour, the one
+/// that leaves first, reads at a glance.
+constexpr float kInnerScale = 0.6f;
 
 /// Level cells to plan cells: the plan's y runs up the screen.
 std::vector<GridCell> PlanCells(const std::vector<LevelCell>& cells) {
