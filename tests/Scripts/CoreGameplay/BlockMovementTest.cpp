@@ -242,3 +242,26 @@ TEST_F(BlockMovementTest, OneExitRunsItsEventsInOrderAndOnTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// An exit stopped halfway leaves the block where it is, on the board and counted, and a later release can snap it.
+TEST_F(BlockMovementTest, AnExitStoppedHalfwayLeavesTheBlockOnTheBoard) {
+    Gate(Faction::Red, Direction::Up, {0, 1, 4});
+    BaseBlock& block = Block({.position = {0, 0, 2}});
+    Frames();
+    block.Disintegrate(Direction::Up);
+    Seconds(0.3);
+    ASSERT_TRUE(block.blockProperty.IsDisintegrating());
+    const float stoppedAt = block.node().Position().z;
+    block.StopDisintegrating();
+    Seconds(1.5);
+    EXPECT_FALSE(block.blockProperty.IsDisintegrating());
+    EXPECT_FALSE(block.blockProperty.IsDone());
+    EXPECT_TRUE(block.node().ActiveSelf());
+    EXPECT_FLOAT_EQ(block.node().Position().z, stoppedAt);
+    block.SpawnSnap();
+    EXPECT_EQ(block.node().Position().z, std::nearbyint(stoppedAt));
+}
+
+}  // namespace

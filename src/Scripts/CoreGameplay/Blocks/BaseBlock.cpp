@@ -44,6 +44,7 @@ constexpr float kSnapDelay = 0.1f;
 constexpr float kSnapRayLength = 5;
 // An inner block sits this far inside its outer block, along the outer block's thickness.
 constexpr float kInnerBlockDepth = -0.1f;
+constexpr float kHeldBackSeconds = 1;
 // An inner block takes its outer block's size in this time when it is let out.
 constexpr float kInnerGrowSeconds = 0.3f;
 // The magnet's pull and the scale-in at the level start.
@@ -232,6 +233,28 @@ void BaseBlock::OnUpdate() {
 void BaseBlock::Move(Vec2 /*direction*/) {
     if (blockProperty.IsDisintegrating() || _isSnapping) return;
     if (!blockProperty.IsMoving()) BeginDrag();
+}
+
+void BaseBlock::Move(Vec3 target) {
+    if (blockProperty.IsDisintegrating() || _isSnapping) return;
+    if (!blockProperty.IsMoving()) BeginDrag();
+    _targetPosition = {target.x, _initialPosition.y, target.z};
+}
+
+void BaseBlock::SpawnSnap() { node().SetPosition(Math::RoundHalfEven(node().Position())); }
+
+void BaseBlock::TempDisableMovement() {
+    _isLimitMovingSpeedOnNearObstacles = true;
+    _tweens.push_back(
+        Tween::DelayedCall(*this, kHeldBackSeconds, [this] { _isLimitMovingSpeedOnNearObstacles = false; }));
+}
+
+void BaseBlock::StopDisintegrating() {
+    CommonUtil::StopAllTweens(_tweens);
+    if (BlockMaterialPropertyBlock* look =
+            _blockServiceLocator ? _blockServiceLocator->blockMaterialPropertyBlock.Get() : nullptr)
+        look->StopDisintegrating();
+    blockProperty.SetDisintegrating(false);
 }
 
 void BaseBlock::BeginDrag() {

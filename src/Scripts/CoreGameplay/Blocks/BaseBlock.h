@@ -70,6 +70,8 @@ public:
     /// One finger update of a drag, with the finger's movement in screen pixels; the first one sets the block up
     /// for dragging. Ignored while it leaves or while a snap waits to be applied.
     virtual void Move(Vec2 direction);
+    /// Starts a drag toward a world point, at the block's own height, as a finger's first movement would.
+    virtual void Move(Vec3 target);
     /// The finger let go: the block goes idle and snaps to the grid 0.1 s later. Ignored while it leaves.
     virtual void Stop();
     /// Works out the grid position under the block and arms it, to be applied next frame; nothing without a tile
@@ -105,6 +107,13 @@ public:
     void DisableBomb();
     /// Shows or hides its star decoration.
     void StarBlock(bool state);
+    /// Puts the block on the nearest whole-number position at once.
+    void SpawnSnap();
+    void SnapPositionWithDelay() { SpawnSnap(); }
+    /// Marks the block as held back near obstacles for a second.
+    void TempDisableMovement();
+    /// Ends an exit slide where it is: the block's tweens and its look's stop, and it no longer counts as leaving.
+    void StopDisintegrating();
     void InvokeBlockCompletedEvent() { blockCompletedEvent.Invoke(); }
     /// A medium buzz, when vibration is on.
     static void MediumHaptic();
@@ -156,6 +165,8 @@ private:
     bool _isOnObstacleTile = false;
     float _tileSize = 0;
     TweenHandle _pendingSnap;  // the snap that follows a release
+    Vec3 _targetPosition{0};
+    bool _isLimitMovingSpeedOnNearObstacles = false;
 
     std::vector<Handle<BoxCollider>> _boxColliders;
     std::vector<Vec3> _boxColliderSize;  // after the depth stretch, before squaring up

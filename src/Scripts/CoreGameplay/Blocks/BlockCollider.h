@@ -12,6 +12,8 @@ class Rigidbody;
 class BlockCollider : public Component {
 public:
     Handle<BlockServiceLocator> blockServiceLocator;
+    /// The way the block's box is cast by default; the exit test names its own.
+    Vec3 boxCastDirection{0, 0, -1};
 
     /// Casts the block's box a little over half a tile along `direction` (+-x or +-z). It fails at once on a gate
     /// barrier, a jumping blocker, a block further along, a tile of another colour's gate further along, or a gate

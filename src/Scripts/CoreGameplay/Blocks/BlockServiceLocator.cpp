@@ -1,5 +1,6 @@
 #include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
 
+#include "Platform/Render/Mesh.h"
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
@@ -17,3 +18,7 @@ void BlockServiceLocator::Fetch() {
 }
 
 Vec3 BlockServiceLocator::Size() const { return meshRenderer ? meshRenderer->WorldBounds().Size() : Vec3(0); }
+
+Vec3 BlockServiceLocator::MeshSize() const {
+    return meshFilter && meshFilter->mesh ? meshFilter->mesh->Bounds().Size() : Vec3(0);
+}

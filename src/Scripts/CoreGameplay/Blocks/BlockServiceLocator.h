@@ -25,6 +25,8 @@ public:
     void Fetch();
     /// The world size of the block's drawn mesh (zero without a renderer).
     Vec3 Size() const;
+    /// The size of the block's mesh in its own units (zero without one).
+    Vec3 MeshSize() const;
 
 protected:
     void OnValidate() override { Fetch(); }
