@@ -20,18 +20,18 @@ void BlockSelectionInput::OnCreate() {
     BoosterUI::enableBreakObjectModeEvent += {this, &BlockSelectionInput::EnableBreakBlockMode};
     BoosterUI::disableBreakObjectModeEvent += {this, &BlockSelectionInput::DisableBreakBlockMode};
     BoosterUI::enableVacumnModeEvent += {this, &BlockSelectionInput::EnableVacumnMode};
-    EventManager::OnMagnetUse += {this, &BlockSelectionInput::HandleMagnetUse};
-    EventManager::OnBreakObject += {this, &BlockSelectionInput::HandleBreakObject};
+    EventManager::OnMagnetUse += {this, &BlockSelectionInput::DisableVacumnMode};
+    EventManager::OnBreakObject += {this, &BlockSelectionInput::HammerUsedReset};
     FingerInput::onFingerDown.Add(*this, [this](const Finger& finger) { OnFingerDown(finger); });
     FingerInput::onFingerUpdate.Add(*this, [this](const Finger& finger) { OnFingerUpdate(finger); });
     FingerInput::onFingerUp.Add(*this, [this](const Finger& finger) { OnFingerUp(finger); });
     EventManager::OnBlockVacuum += {this, &BlockSelectionInput::HandleBlockVacuum};
-    EventManager::OnResetDimBackgroundMagnetEvent += {this, &BlockSelectionInput::HandleResetInput};
+    EventManager::OnResetDimBackgroundMagnetEvent += {this, &BlockSelectionInput::ResetInput};
     EventManager::OnBlockTargetsShow += {this, &BlockSelectionInput::HandleShowBlockTargets};
     EventManager::OnBlockTargetsClose += {this, &BlockSelectionInput::HandleCloseBlockTargets};
-    EventManager::OnBlockTargetsHide += {this, &BlockSelectionInput::HandleHideBlockTargets};
-    EventManager::OnProjectileLaunch += {this, &BlockSelectionInput::HandleProjectileLaunch};
-    EventManager::OnProjectileHit += {this, &BlockSelectionInput::HandleProjectileHit};
+    EventManager::OnBlockTargetsHide += {this, &BlockSelectionInput::HandleHidelockTargets};
+    EventManager::OnProjectileLaunch += {this, &BlockSelectionInput::HandleProjectLaunch};
+    EventManager::OnProjectileHit += {this, &BlockSelectionInput::HandleProjectHit};
     EventManager::OnLevelLoaded += {this, &BlockSelectionInput::ResetForLevel};
 }
 
@@ -40,18 +40,18 @@ void BlockSelectionInput::OnDestroy() {
     BoosterUI::enableBreakObjectModeEvent -= {this, &BlockSelectionInput::EnableBreakBlockMode};
     BoosterUI::disableBreakObjectModeEvent -= {this, &BlockSelectionInput::DisableBreakBlockMode};
     BoosterUI::enableVacumnModeEvent -= {this, &BlockSelectionInput::EnableVacumnMode};
-    EventManager::OnMagnetUse -= {this, &BlockSelectionInput::HandleMagnetUse};
-    EventManager::OnBreakObject -= {this, &BlockSelectionInput::HandleBreakObject};
+    EventManager::OnMagnetUse -= {this, &BlockSelectionInput::DisableVacumnMode};
+    EventManager::OnBreakObject -= {this, &BlockSelectionInput::HammerUsedReset};
     FingerInput::onFingerDown.Remove(*this);
     FingerInput::onFingerUpdate.Remove(*this);
     FingerInput::onFingerUp.Remove(*this);
     EventManager::OnBlockVacuum -= {this, &BlockSelectionInput::HandleBlockVacuum};
-    EventManager::OnResetDimBackgroundMagnetEvent -= {this, &BlockSelectionInput::HandleResetInput};
+    EventManager::OnResetDimBackgroundMagnetEvent -= {this, &BlockSelectionInput::ResetInput};
     EventManager::OnBlockTargetsShow -= {this, &BlockSelectionInput::HandleShowBlockTargets};
     EventManager::OnBlockTargetsClose -= {this, &BlockSelectionInput::HandleCloseBlockTargets};
-    EventManager::OnBlockTargetsHide -= {this, &BlockSelectionInput::HandleHideBlockTargets};
-    EventManager::OnProjectileLaunch -= {this, &BlockSelectionInput::HandleProjectileLaunch};
-    EventManager::OnProjectileHit -= {this, &BlockSelectionInput::HandleProjectileHit};
+    EventManager::OnBlockTargetsHide -= {this, &BlockSelectionInput::HandleHidelockTargets};
+    EventManager::OnProjectileLaunch -= {this, &BlockSelectionInput::HandleProjectLaunch};
+    EventManager::OnProjectileHit -= {this, &BlockSelectionInput::HandleProjectHit};
     EventManager::OnLevelLoaded -= {this, &BlockSelectionInput::ResetForLevel};
 }
 
@@ -74,7 +74,7 @@ void BlockSelectionInput::EnableVacumnMode(bool enable) {
     SetMode(enable ? GameEnum::InputMode::Vacumn : GameEnum::InputMode::Select, true);
 }
 
-void BlockSelectionInput::HandleResetInput() { EventManager::DoFireInputChange(_inputMode); }
+void BlockSelectionInput::ResetInput() { EventManager::DoFireInputChange(_inputMode); }
 
 // A new level starts from nothing held: a block or a booster left over from the last one would hold the input.
 void BlockSelectionInput::ResetForLevel() {
@@ -90,26 +90,26 @@ void BlockSelectionInput::SetTouchInputActive(bool active) {
     if (Node* touch = touchInputObject.Get()) touch->SetActive(active);
 }
 
-void BlockSelectionInput::HandleMagnetUse() {
+void BlockSelectionInput::DisableVacumnMode() {
     isBeingUsed = false;
     SetTouchInputActive(true);
 }
 
-void BlockSelectionInput::HandleBreakObject() {
+void BlockSelectionInput::HammerUsedReset() {
     isBeingUsed = false;
     SetTouchInputActive(true);
 }
 
 void BlockSelectionInput::HandleBlockVacuum(BaseBlock* /*block*/) { ++countVacummBlocks; }
 
-void BlockSelectionInput::HandleHideBlockTargets(BlockTile* /*tile*/) { canMove = true; }
+void BlockSelectionInput::HandleHidelockTargets(BlockTile* /*tile*/) { canMove = true; }
 
-void BlockSelectionInput::HandleProjectileLaunch(Vec3 /*source*/, Vec3 /*target*/, bool /*isLoadout*/) {
+void BlockSelectionInput::HandleProjectLaunch(Vec3 /*source*/, Vec3 /*target*/, bool /*isLoadout*/) {
     canMove = false;
     SetTouchInputActive(false);
 }
 
-void BlockSelectionInput::HandleProjectileHit() {
+void BlockSelectionInput::HandleProjectHit() {
     canMove = true;
     SetTouchInputActive(true);
 }

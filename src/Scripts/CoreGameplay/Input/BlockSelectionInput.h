@@ -69,15 +69,15 @@ private:
     void SetMode(GameEnum::InputMode mode, bool announce);
     void SetTouchInputActive(bool active);
 
-    void HandleMagnetUse();
-    void HandleBreakObject();
+    void DisableVacumnMode();
+    void HammerUsedReset();
     void HandleBlockVacuum(BaseBlock* block);
-    void HandleResetInput();
+    void ResetInput();
     void HandleShowBlockTargets() { canMove = false; }
     void HandleCloseBlockTargets() { canMove = true; }
-    void HandleHideBlockTargets(BlockTile* tile);
-    void HandleProjectileLaunch(Vec3 source, Vec3 target, bool isLoadout);
-    void HandleProjectileHit();
+    void HandleHidelockTargets(BlockTile* tile);
+    void HandleProjectLaunch(Vec3 source, Vec3 target, bool isLoadout);
+    void HandleProjectHit();
 
     GameEnum::InputMode _inputMode = GameEnum::InputMode::Select;
     Vec2 _prevTouchPosition{0};
