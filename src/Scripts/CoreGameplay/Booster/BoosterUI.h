@@ -13,6 +13,8 @@ public:
     static inline Event<> disableBreakObjectModeEvent;
     /// A touch now pulls with the magnet (true), or drags again (false).
     static inline Event<bool> enableVacumnModeEvent;
+    /// The magnet's aiming opens: the board dims behind it.
+    static inline Event<> dimBackgroundMagnetEvent;
     /// A freeze booster was used: the level timer runs its freeze.
     static inline Event<> freezeTimeEvent;
 };

@@ -7,6 +7,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Canvas.h"
+#include "Scripts/CoreGameplay/Booster/BoosterUI.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 
 void GameplayCamera::OnCreate() {
@@ -14,6 +15,7 @@ void GameplayCamera::OnCreate() {
     LevelLoader::setLevelCameraOrthographicSize += {this, &GameplayCamera::SetFieldOfView};
     LevelLoader::updateBoundEvent += {this, &GameplayCamera::FrameBoard};
     EventManager::OnResetDimBackgroundMagnetEvent += {this, &GameplayCamera::ResetDimBG};
+    BoosterUI::dimBackgroundMagnetEvent += {this, &GameplayCamera::DimBG};
     if (!gameplayCamera) gameplayCamera = Get<Camera>();
     if (Camera* camera = gameplayCamera.Get()) {
         _initialOrthographicSize = _targetOrthographicSize = camera->orthographicSize;
@@ -27,6 +29,7 @@ void GameplayCamera::OnDestroy() {
     LevelLoader::setLevelCameraOrthographicSize -= {this, &GameplayCamera::SetFieldOfView};
     LevelLoader::updateBoundEvent -= {this, &GameplayCamera::FrameBoard};
     EventManager::OnResetDimBackgroundMagnetEvent -= {this, &GameplayCamera::ResetDimBG};
+    BoosterUI::dimBackgroundMagnetEvent -= {this, &GameplayCamera::DimBG};
     CommonUtil::StopAllTweens(_tweens);
 }
 

@@ -59,9 +59,9 @@ void GameStateMachine::OnDestroy() {
 
 void GameStateMachine::ChangeState(std::unique_ptr<BaseGameState> newState) {
     if (!newState->CanTransitionTo()) return;
-    if (_currentState) _currentState->Exit();
-    _currentState = std::move(newState);
-    _currentState->Enter();
+    if (currentState) currentState->Exit();
+    currentState = std::move(newState);
+    currentState->Enter();
 }
 
 void GameStateMachine::EnterPlayingState() {

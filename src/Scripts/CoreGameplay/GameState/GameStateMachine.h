@@ -23,7 +23,7 @@ public:
     /// The input may take touches again (true) or must not (false).
     static inline Event<bool> enableInputEvent;
 
-    ::GameState CurrentState() const { return _currentState ? _currentState->GameState() : ::GameState::Playing; }
+    ::GameState CurrentState() const { return currentState ? currentState->GameState() : ::GameState::Playing; }
     /// The cause of the last loss reported, whether or not it ended the level.
     FailState CurrentFailState() const { return _currentFailState; }
     void SetCurrentFailState(FailState state) { _currentFailState = state; }
@@ -44,6 +44,6 @@ private:
     void EnableInput() { enableInputEvent.Invoke(true); }
     void RecountBlocks();
 
-    std::unique_ptr<BaseGameState> _currentState;
+    std::unique_ptr<BaseGameState> currentState;
     FailState _currentFailState = FailState::TimeEnded;
 };
