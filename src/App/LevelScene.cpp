@@ -10,6 +10,7 @@
 #include "Platform/Render/Light.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/UIRect.h"
 #include "Scripts/CoreGameplay/Blocks/BlockManager.h"
 #include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
@@ -19,6 +20,8 @@
 #include "Scripts/CoreGameplay/Timer/LevelTimerLayout.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
+#include "Scripts/Loading/SceneTransition.h"
+#include "Theme/Palette.h"
 
 namespace {
 
@@ -54,6 +57,7 @@ Camera& BuildCamera(Scene& scene) {
 
 // Under the menu scene's views, which cover the level when they open.
 constexpr int kHudSortOrder = 5;
+constexpr int kTransitionSortOrder = 8;
 
 // Started on its own (a level designer's quick look, or a test), the level scene loads what the menu scene would
 // have: the configuration, the settings and the grid's measure.
@@ -75,6 +79,25 @@ void BuildHud(Scene& scene) {
     BuildLevelTimerLayout(hud.node());
 }
 
+// The cover that lifts as each level is placed: over the board and the timer, under the menu's views.
+void BuildTransition(Scene& scene) {
+    Node& canvas = scene.Create("TransitionCanvas");
+    UIRect& rect = canvas.Add<UIRect>();
+    canvas.Add<Canvas>().sortOrder = kTransitionSortOrder;
+    canvas.Add<CanvasScaler>();
+    UIRect& cover = UIRect::Create(canvas, "Cover");
+    cover.Stretch();
+    Image& dark = cover.node().Add<Image>();
+    dark.color = Theme::Palette::kInk;
+    auto& group = cover.node().Add<CanvasGroup>();
+    cover.node().SetActive(false);
+    auto& transition = canvas.Add<SceneTransition>();
+    transition.canvas = &rect;
+    transition.container = &cover;
+    transition.blackBackground = &dark;
+    transition.canvasGroup = &group;
+}
+
 }  // namespace
 
 void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
@@ -91,6 +114,7 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     selection.touchInputObject = &input;
     game.Add<GameStateMachine>().blockManager = &blocks;
     BuildHud(scene);
+    BuildTransition(scene);
     // Last: its first level change starts at once and expects everyone above to be listening.
     scene.Create("LevelLoader").Add<LevelLoader>();
 }
