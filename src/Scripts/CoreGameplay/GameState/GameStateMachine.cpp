@@ -13,21 +13,16 @@
 #include "Scripts/CoreGameplay/SpecialElements/TimingBomb.h"
 #include "Scripts/CoreGameplay/Timer/LevelTimeCounter.h"
 
-namespace {
-bool LevelIsOver(const GameStateMachine& machine) {
-    return machine.CurrentState() == GameState::Win || machine.CurrentState() == GameState::Lose;
+bool LevelEndState::CanTransitionTo() {
+    const GameState now = _gameStateMachine.CurrentState();
+    return now != GameState::Win && now != GameState::Lose;
 }
-}  // namespace
-
-bool GameStateWin::CanTransitionTo() { return !LevelIsOver(_gameStateMachine); }
 
 void GameStateWin::Enter() {
     EventManager::DoFireShowViewEvent({Views::LevelComplete});
     winLevelEvent.Invoke();
     EventManager::DoFireLevelComplete();
 }
-
-bool GameStateLose::CanTransitionTo() { return !LevelIsOver(_gameStateMachine); }
 
 void GameStateLose::Enter() {
     EventManager::DoFireShowViewEvent({Views::Revive, _gameStateMachine.CurrentFailState()});

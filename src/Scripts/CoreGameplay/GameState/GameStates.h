@@ -36,36 +36,36 @@ public:
     void Update() override {}
 };
 
-/// The last block is gone: the level-complete view shows and the win is reported once.
-class GameStateWin : public BaseGameState {
+/// A state that ends the level. Neither can be entered over the other, nor twice: whichever ends the level first
+/// decides it.
+class LevelEndState : public BaseGameState {
 public:
-    static inline Event<> winLevelEvent;
-
-    explicit GameStateWin(GameStateMachine& gameStateMachine) : _gameStateMachine(gameStateMachine) {}
-    ::GameState GameState() const override { return ::GameState::Win; }
-    /// Not over a win or a loss: whichever ends the level first decides it.
+    explicit LevelEndState(GameStateMachine& gameStateMachine) : _gameStateMachine(gameStateMachine) {}
     bool CanTransitionTo() override;
-    void Enter() override;
     void Exit() override {}
     void Update() override {}
 
-private:
+protected:
     GameStateMachine& _gameStateMachine;
 };
 
+/// The last block is gone: the level-complete view shows and the win is reported once.
+class GameStateWin : public LevelEndState {
+public:
+    static inline Event<> winLevelEvent;
+
+    using LevelEndState::LevelEndState;
+    ::GameState GameState() const override { return ::GameState::Win; }
+    void Enter() override;
+};
+
 /// The time ran out, a bomb went off or the gates closed for good: the revive view shows with the cause.
-class GameStateLose : public BaseGameState {
+class GameStateLose : public LevelEndState {
 public:
     static inline Event<> loseLevelEvent;
     static inline Event<GameEnum::BoosterType> showRevivePopupEvent;
 
-    explicit GameStateLose(GameStateMachine& gameStateMachine) : _gameStateMachine(gameStateMachine) {}
+    using LevelEndState::LevelEndState;
     ::GameState GameState() const override { return ::GameState::Lose; }
-    bool CanTransitionTo() override;
     void Enter() override;
-    void Exit() override {}
-    void Update() override {}
-
-private:
-    GameStateMachine& _gameStateMachine;
 };

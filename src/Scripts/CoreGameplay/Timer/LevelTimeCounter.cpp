@@ -357,14 +357,7 @@ void LevelTimeCounter::CloudBurst(Vec3 localPosition) {
     burst.node().SetParent(&node(), false);
     burst.node().SetAsFirstSibling();
     burst.node().SetLocalPosition(localPosition);
-    burst.node().SetActive(true);
-    Handle<UIRect> spawned = &burst;
-    Tween::DelayedCall(
-        *this, kBurstLifeSeconds,
-        [this, spawned] {
-            if (spawned && _burstPool) _burstPool->Add(*spawned);
-        },
-        true);
+    PlayBurst(burst);
 }
 
 void LevelTimeCounter::CloudBurstAt(UIRect& icon) {
@@ -372,6 +365,11 @@ void LevelTimeCounter::CloudBurstAt(UIRect& icon) {
     burst.node().SetParent(&icon.node(), false);
     burst.node().SetLocalPosition(Vec3(0));
     burst.node().SetParent(icon.node().Parent(), true);
+    PlayBurst(burst);
+}
+
+// Shown where it stands, and back to the pool once it has played.
+void LevelTimeCounter::PlayBurst(UIRect& burst) {
     burst.node().SetActive(true);
     Handle<UIRect> spawned = &burst;
     Tween::DelayedCall(

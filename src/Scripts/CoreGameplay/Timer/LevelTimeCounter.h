@@ -157,6 +157,7 @@ private:
     void ShrinkAway(UIRect* icon);
     void CloudBurst(Vec3 localPosition);
     void CloudBurstAt(UIRect& icon);
+    void PlayBurst(UIRect& burst);
     void ShowClockBadge();
 
     UIRect& SpawnEffect(std::unique_ptr<Pool<UIRect>>& pool, const Template& build, const std::string& name);
