@@ -14,8 +14,8 @@
 #include "Scripts/CoreGameplay/Timer/LevelTimeCounter.h"
 
 bool LevelEndState::CanTransitionTo() {
-    const GameState now = _gameStateMachine.CurrentState();
-    return now != GameState::Win && now != GameState::Lose;
+    const ::GameState now = _gameStateMachine.CurrentState();
+    return now != ::GameState::Win && now != ::GameState::Lose;
 }
 
 void GameStateWin::Enter() {
