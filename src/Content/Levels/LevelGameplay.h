@@ -9,5 +9,9 @@
 void AttachBlockGameplay(BuiltBlock& block);
 /// Makes a built tile a board tile, which the level measures and the blocks snap to.
 void AttachTileGameplay(BuiltTile& tile);
+/// Makes a one-colour tile sink out of the way of a block of its colour that pushes against it, and spring back.
+void AttachOneColourTileGameplay(BuiltTile& tile);
+/// What the level as a whole needs once every part stands: its border elements and its glued groups.
+void AttachLevelGameplay(Node& root, const LevelFile& level);
 /// Every hook of a playable level.
 LevelHooks GameplayHooks();
