@@ -7,6 +7,7 @@
 #include "Content/Board/BoardLook.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Content/Levels/LevelElements.h"
+#include "Content/Levels/LevelGameplay.h"
 #include "Platform/Input/FingerDragBody.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -60,11 +61,6 @@ void GlueBurst(Node& node) {
     drops.overLifetime.fadeOut = 0.4f;
 }
 
-RigidbodyConstraints AxisFreeze(const std::optional<LevelAxis>& axis) {
-    if (!axis) return RigidbodyConstraints::None;
-    return *axis == LevelAxis::Horizontal ? RigidbodyConstraints::FreezePositionZ : RigidbodyConstraints::FreezePositionX;
-}
-
 bool Beside(LevelCell a, LevelCell b) { return std::abs(a.column - b.column) + std::abs(a.row - b.row) == 1; }
 
 class GroupBuilder {
@@ -101,9 +97,8 @@ public:
 
 private:
     void SetFootprint(const std::vector<LevelCell>& cells) {
-        const auto [minC, maxC] = std::minmax_element(cells.begin(), cells.end(), [](auto a, auto b) {
-            return a.column < b.column;
-        });
+        const auto [minC, maxC] =
+            std::minmax_element(cells.begin(), cells.end(), [](auto a, auto b) { return a.column < b.column; });
         const auto [minR, maxR] =
             std::minmax_element(cells.begin(), cells.end(), [](auto a, auto b) { return a.row < b.row; });
         _mover->numTileX = maxC->column - minC->column + 1;
@@ -118,7 +113,7 @@ private:
         BaseBlock* block = node ? node->Get<BaseBlock>() : nullptr;
         if (!block) return;
         node->SetParent(_group);
-        body.constraints |= AxisFreeze(_level.blocks[size_t(index)].axis);
+        body.constraints |= AcrossAxis(_level.blocks[size_t(index)].axis);
         if (auto* drag = node->Get<FingerDragBody>()) drag->SetEnabled(false);
         if (auto* selectable = node->Get<BlockKinematicSelectable>()) selectable->SetEnabled(false);
         _mover->blockData.push_back({.baseBlock = block, .root = i == 0});
@@ -139,8 +134,10 @@ private:
                         Vec3 seam = (from + to) * 0.5f - origin;
                         seam.y = kGlueHeight;
                         const Vec3 into = glm::normalize(from - to);
-                        Node& onA = LevelElements::AddGlue(*_group, seam, into, _level.blocks[size_t(_memberOf[i])].colour);
-                        Node& onB = LevelElements::AddGlue(*_group, seam, -into, _level.blocks[size_t(_memberOf[j])].colour);
+                        Node& onA =
+                            LevelElements::AddGlue(*_group, seam, into, _level.blocks[size_t(_memberOf[i])].colour);
+                        Node& onB =
+                            LevelElements::AddGlue(*_group, seam, -into, _level.blocks[size_t(_memberOf[j])].colour);
                         for (size_t member : {i, j}) {
                             _mover->blockData[member].stickyObjects.emplace_back(onA);
                             _mover->blockData[member].stickyObjects.emplace_back(onB);

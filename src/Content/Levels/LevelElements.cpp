@@ -11,8 +11,8 @@
 #include "Content/Board/ElementMeshes.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Platform/Physics/BoxCollider.h"
-#include "Platform/Render/Material.h"
 #include "Platform/Render/BlendShapeRenderer.h"
+#include "Platform/Render/Material.h"
 #include "Platform/Render/MeshBuilder.h"
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/MeshRenderer.h"
@@ -234,7 +234,6 @@ int BorderSide(Direction side) {
     }
     return 2;
 }
-
 
 /// A raised slab in its colour standing on a one-colour tile, its mark on top, with the solid box that bars blocks:
 /// as tall as a block's own, so that a dragged block meets it wherever it rides, and a little inside the tile, so

@@ -23,12 +23,6 @@ namespace {
 /// it starts to rise.
 constexpr float kOneColourRiseSpeed = 6;
 
-/// An arrow block's body may not move across its axis.
-RigidbodyConstraints AcrossAxis(const std::optional<LevelAxis>& axis) {
-    if (!axis) return RigidbodyConstraints::None;
-    return *axis == LevelAxis::Horizontal ? RigidbodyConstraints::FreezePositionZ : RigidbodyConstraints::FreezePositionX;
-}
-
 // The components of one block object, in the order they wake: the locator first, since the others find each other
 // through it, and the block last but for its drag, which reads the block's body.
 BaseBlock& DressForPlay(Node& node, const BlockProperty& shape, MeshRenderer& renderer,
@@ -61,6 +55,12 @@ void AttachBlockGameplay(BuiltBlock& built) {
         innerShape.faction = *built.data->inner;
         DressForPlay(*built.inner, innerShape, *built.inner->Get<MeshRenderer>(), built.data->axis);
     }
+}
+
+RigidbodyConstraints AcrossAxis(const std::optional<LevelAxis>& axis) {
+    if (!axis) return RigidbodyConstraints::None;
+    return *axis == LevelAxis::Horizontal ? RigidbodyConstraints::FreezePositionZ
+                                          : RigidbodyConstraints::FreezePositionX;
 }
 
 void AttachTileGameplay(BuiltTile& tile) {

@@ -4,6 +4,7 @@
 // the board, and its gates open to their colour. The level scene registers the level templates with these hooks.
 
 #include "Content/Levels/LevelBuilder.h"
+#include "Platform/Physics/Rigidbody.h"
 
 /// Dresses a block (and the block inside it) for play: its body, its finger hooks, its look and its exit test.
 void AttachBlockGameplay(BuiltBlock& block);
@@ -13,5 +14,7 @@ void AttachTileGameplay(BuiltTile& tile);
 void AttachOneColourTileGameplay(BuiltTile& tile);
 /// What the level as a whole needs once every part stands: its border elements and its glued groups.
 void AttachLevelGameplay(Node& root, const LevelFile& level);
+/// The axes an arrow block's body may not move along: the one across its axis (none for other blocks).
+RigidbodyConstraints AcrossAxis(const std::optional<LevelAxis>& axis);
 /// Every hook of a playable level.
 LevelHooks GameplayHooks();

@@ -43,7 +43,8 @@ bool OneFactionTile::IsCovered() const {
         if (!own->InWorld() || own->isTrigger) continue;
         const Bounds room = own->Bounds();
         const Vec3 half = glm::max(room.extents - Vec3(kCoverInset), Vec3(0.01f));
-        for (const Collider* other : Physics::OverlapBox(room.center + rise, half, Quat(1, 0, 0, 0), Physics::kAllLayers))
+        for (const Collider* other :
+             Physics::OverlapBox(room.center + rise, half, Quat(1, 0, 0, 0), Physics::kAllLayers))
             if (other->AttachedBody() && other->AttachedBody() != body) return true;
     }
     return false;
