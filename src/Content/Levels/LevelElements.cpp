@@ -48,10 +48,10 @@ constexpr float kSlabMarkShare = 0.62f;
 constexpr float kSlabBoxHeight = 3;
 // A half-dab of glue: how far it reaches into its block from the seam, how wide and thick it is, and how much
 // lighter than its block.
-constexpr float kGlueReach = 0.5f;
-constexpr float kGlueWidth = 0.8f;
-constexpr float kGlueThickness = 0.16f;
-constexpr float kGlueLighten = 0.3f;
+constexpr float kGlueReach = 0.55f;
+constexpr float kGlueWidth = 0.9f;
+constexpr float kGlueThickness = 0.2f;
+constexpr float kGlueLighten = 0.16f;
 
 std::vector<GridCell> PlanCells(const std::vector<LevelCell>& cells) {
     std::vector<GridCell> plan;
