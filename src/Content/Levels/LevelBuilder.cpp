@@ -137,11 +137,17 @@ private:
             Box(tile, {0, kTileTop * 0.5f, 0}, {kTileSize, kTileTop, kTileSize});
             MeshRenderer& renderer = Draw(tile, TileMesh(), BoardMaterials::Board());
             renderer.SetEnabled(false);
-            _tiles.push_back({&tile, cell, &renderer});
+            _tiles.push_back({&tile, cell, &renderer, OneColourTileAt(cell)});
         }
         LevelElements::DressTiles(tiles, _level);
         for (BuiltTile& built : _tiles)
             if (_hooks.tile) _hooks.tile(built);
+    }
+
+    const LevelColouredTile* OneColourTileAt(LevelCell cell) const {
+        for (const auto& tile : _level.oneColourTiles)
+            if (tile.cell == cell) return &tile;
+        return nullptr;
     }
 
     /// A wall on every edge of the floor that no gate stands on.

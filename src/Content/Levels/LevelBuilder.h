@@ -73,6 +73,8 @@ struct BuiltTile {
     Node* node = nullptr;
     LevelCell cell;
     MeshRenderer* renderer = nullptr;
+    /// The level file's record when it is a one-colour tile (its raised slab is the child "Overlay"), else none.
+    const LevelColouredTile* oneColour = nullptr;
 };
 
 /// Where the gameplay's components go. Each hook is optional. The nodes handed to a hook live with the level; the

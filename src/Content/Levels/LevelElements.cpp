@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <map>
 
 #include "Content/Board/BlockMesh.h"
 #include "Content/Board/BoardLook.h"
@@ -11,6 +12,7 @@
 #include "Content/Levels/LevelBuilder.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Render/BlendShapeRenderer.h"
+#include "Platform/Render/Material.h"
 #include "Platform/Render/MeshBuilder.h"
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/MeshRenderer.h"
@@ -21,6 +23,8 @@
 #include "Scripts/CoreGameplay/Visuals/ObstacleTileMaterialPropertyBlock.h"
 #include "Scripts/CoreGameplay/Visuals/RopeMaterialPropertyBlock.h"
 #include "Scripts/CoreGameplay/Visuals/ScissorsMaterialPropertyBlock.h"
+#include "Scripts/CoreGameplay/Visuals/StickyObj.h"
+#include "Scripts/Utility/FactionUtility.h"
 
 namespace {
 
@@ -35,6 +39,19 @@ const Vec4 kIceInk{0.12f, 0.3f, 0.55f, 1};
 const Vec4 kWoodInk{0.36f, 0.18f, 0.06f, 1};
 constexpr float kGateShutterOpen = 15;
 constexpr float kGateShutterShut = 100;
+// A one-colour tile's slab: inset from the tile's edges, its darker foot, its height and its mark, over the tile; its
+// box, as deep as a block's, stands around a block's riding height.
+constexpr float kSlabInset = 0.12f;
+constexpr float kSlabFoot = 0.2f;
+constexpr float kSlabHeight = 0.62f;
+constexpr float kSlabMarkShare = 0.62f;
+constexpr float kSlabBoxHeight = 3;
+// A half-dab of glue: how far it reaches into its block from the seam, how wide and thick it is, and how much
+// lighter than its block.
+constexpr float kGlueReach = 0.55f;
+constexpr float kGlueWidth = 0.9f;
+constexpr float kGlueThickness = 0.2f;
+constexpr float kGlueLighten = 0.16f;
 
 std::vector<GridCell> PlanCells(const std::vector<LevelCell>& cells) {
     std::vector<GridCell> plan;
@@ -201,7 +218,8 @@ void AddRopes(Node& block, const LevelBlock& data) {
 void AddArrow(Node& block, const LevelBlock& data, Vec2 anchor) {
     Node& arrow = OnBlock(block, "Arrow", anchor, 0.01f);
     const bool vertical = *data.axis == LevelAxis::Vertical;
-    arrow.SetLocalEuler({-90, vertical ? 90.f : 0.f, 0});
+    // Turned about its own upright, after it is stood up: a turn about the block's y would stand it on its edge.
+    arrow.SetLocalRotation(Math::FromEuler({-90, 0, 0}) * Math::FromEuler({0, vertical ? 90.f : 0.f, 0}));
     Draw(arrow, AxisArrowMesh(0.78f), BoardMaterials::White()).castShadows = false;
     arrow.Add<ArrowMaterialPropertyBlock>();
 }
@@ -217,6 +235,69 @@ int BorderSide(Direction side) {
     return 2;
 }
 
+/// A raised slab in its colour standing on a one-colour tile, its mark on top, with the solid box that bars blocks:
+/// as tall as a block's own, so that a dragged block meets it wherever it rides, and a little inside the tile, so
+/// that blocks in the next lane slide past.
+void AddOneColourSlab(Node& tile, GameEnum::GameFaction colour) {
+    Node& slab = tile.AddChild("Overlay");
+    slab.SetLocalPosition({0, kTileTop, 0});
+    MeshBuilder body;
+    // A darker foot under a bright top, so that it reads as a raised tile rather than as a block.
+    const float side = kTileSize - 2 * kSlabInset;
+    body.AddRoundedBox({0, kSlabFoot * 0.5f, 0}, {side, kSlabFoot, side}, 0.16f, 2, Vec4(0.62f, 0.62f, 0.66f, 1));
+    body.AddRoundedBox({0, kSlabFoot + (kSlabHeight - kSlabFoot) * 0.5f, 0},
+                       {side - 0.12f, kSlabHeight - kSlabFoot, side - 0.12f}, 0.2f, 3);
+    Draw(slab, body.Build("OneColourSlab"), BoardMaterials::Gate(colour));
+    Node& mark = slab.AddChild("Mark");
+    mark.SetLocalPosition({0, kSlabHeight + 0.004f, 0});
+    mark.SetLocalEuler({90, 0, 0});
+    mark.SetLocalScale(Vec3(side * kSlabMarkShare));
+    MeshBuilder plate;
+    // Facing up once turned flat (its -z), its picture's first row toward the top of the screen.
+    const Vec3 up(0, 0, -1);
+    const uint32_t a = plate.Vertex({-0.5f, 0.5f, 0}, up, {0, 0});
+    const uint32_t b = plate.Vertex({0.5f, 0.5f, 0}, up, {1, 0});
+    const uint32_t c = plate.Vertex({0.5f, -0.5f, 0}, up, {1, 1});
+    const uint32_t d = plate.Vertex({-0.5f, -0.5f, 0}, up, {0, 1});
+    plate.Quad(a, b, c, d);
+    Draw(mark, plate.Build("OneColourMark"), BoardMaterials::GateMark(colour)).castShadows = false;
+    auto& box = slab.Add<BoxCollider>();
+    box.center = {0, kBlockHeight - kTileTop, 0};
+    box.size = {side, kSlabBoxHeight, side};
+}
+
+/// Glue: glossier and lighter than the block it sits on, so that it stands out on it.
+std::shared_ptr<Material> GlueMaterial(GameEnum::GameFaction colour) {
+    static std::map<int, std::shared_ptr<Material>> cache;
+    auto& material = cache[int(colour)];
+    if (!material) {
+        const Vec3 base(FactionUtility::GetColorForFaction(colour));
+        material = Material::Create("Lit", Vec4(glm::mix(base, Vec3(1), kGlueLighten), 1));
+        material->name = "Glue";
+        material->SetFloat("_Glossiness", 0.95f);
+        material->SetFloat("_Specular", 1.3f);
+        material->SetFloat("_Sheen", 0.4f);
+        material->SetFloat("_Rim", 0.5f);
+        material->SetColor("_RimColor", Vec4(1));
+    }
+    return material;
+}
+
+std::shared_ptr<Mesh> GlueMesh() {
+    static std::shared_ptr<Mesh> mesh = [] {
+        // Half a dab lying across a seam, from the seam (x = 0) into its block (+x): a flat pool, rounded at its end,
+        // that swells over the seam, with two drops run out beside it.
+        MeshBuilder glue;
+        const float t = kGlueThickness;
+        glue.AddRoundedBox({kGlueReach * 0.5f, t * 0.5f, 0}, {kGlueReach, t, kGlueWidth}, t * 0.49f, 3);
+        glue.AddRoundedBox({0.06f, t * 0.7f, 0}, {0.2f, t * 1.4f, kGlueWidth * 0.8f}, t * 0.69f, 3);
+        glue.AddSphere({kGlueReach * 0.8f, t * 0.35f, kGlueWidth * 0.5f}, t * 0.9f, 6, 10);
+        glue.AddSphere({kGlueReach * 0.45f, t * 0.35f, -kGlueWidth * 0.52f}, t * 0.7f, 6, 10);
+        return glue.Build("Glue");
+    }();
+    return mesh;
+}
+
 }  // namespace
 
 namespace LevelElements {
@@ -224,6 +305,8 @@ namespace LevelElements {
 void DressBlock(Node& block, const LevelBlock& data) {
     const Vec2 anchor = Anchor(data.cells);
     if (data.axis) AddArrow(block, data, anchor);
+    // The inner block keeps to the same axis once it is let out, and shows it.
+    if (Node* inner = block.Find("Inner"); inner && data.axis) AddArrow(*inner, data, anchor);
     if (!data.ropes.empty()) AddRopes(block, data);
     if (data.wooden > 0) AddPlanks(block, data, anchor);
     if (data.locked > 0) AddLock(block, data, anchor);
@@ -287,23 +370,17 @@ void DressTiles(Node& tiles, const LevelFile& level) {
         box.size = {0.8f, 0.7f, 0.8f};
         node.Add<ObstacleTileMaterialPropertyBlock>().SetFaction(obstacle.colour);
     }
-    for (const auto& coloured : level.oneColourTiles) {
-        Node* tile = tileAt(coloured.cell);
-        if (!tile) continue;
-        Node& overlay = tile->AddChild("Overlay");
-        overlay.SetLocalPosition({0, kTileTop + 0.005f, 0});
-        overlay.SetLocalEuler({90, 0, 0});
-        overlay.SetLocalScale(Vec3(kTileSize * 0.86f));
-        MeshBuilder plate;
-        // Facing up once turned flat (its -z), its picture's first row toward the top of the screen.
-        const Vec3 up(0, 0, -1);
-        const uint32_t a = plate.Vertex({-0.5f, 0.5f, 0}, up, {0, 0});
-        const uint32_t b = plate.Vertex({0.5f, 0.5f, 0}, up, {1, 0});
-        const uint32_t c = plate.Vertex({0.5f, -0.5f, 0}, up, {1, 1});
-        const uint32_t d = plate.Vertex({-0.5f, -0.5f, 0}, up, {0, 1});
-        plate.Quad(a, b, c, d);
-        Draw(overlay, plate.Build("Overlay"), BoardMaterials::Block(coloured.colour)).castShadows = false;
-    }
+    for (const auto& coloured : level.oneColourTiles)
+        if (Node* tile = tileAt(coloured.cell)) AddOneColourSlab(*tile, coloured.colour);
+}
+
+Node& AddGlue(Node& parent, Vec3 seam, Vec3 into, GameEnum::GameFaction colour) {
+    Node& glue = parent.AddChild("Glue");
+    glue.SetLocalPosition(seam);
+    glue.SetLocalRotation(Math::FromEuler({0, glm::degrees(std::atan2(-into.z, into.x)), 0}));
+    Draw(glue, GlueMesh(), GlueMaterial(colour)).castShadows = false;
+    glue.Add<StickyObj>().faction = colour;
+    return glue;
 }
 
 void AddBoardElements(Node& root, const LevelFile& level, const LevelGeometry& geometry) {

@@ -8,10 +8,13 @@
 //          "BombTimer", "Ropes/Rope 0" ... (each with a rope look), "Scissors", "Arrow" (moves along one axis)
 //   gate:  "Stars" (star gate, with GateStars), "Ice" with "IceCount" in it, "Shutter" (its blend shape: 15 open,
 //          100 shut)
-//   tile:  "Obstacle" (its blend shape lowers it), "Overlay" (a one-colour tile)
+//   tile:  "Obstacle" (its blend shape lowers it), "Overlay" (a one-colour tile's raised slab, with its solid box,
+//          and its mark "Mark")
+//   group: "Glue" (each with StickyObj), made by AddGlue
 //   level: "Barriers/Barrier 0" ..., "Jumper" (lying flat, its y out of the board) with its bar "Body"
 
 #include "Content/Levels/LevelFile.h"
+#include "Platform/Core/Math.h"
 
 class Node;
 struct LevelGeometry;
@@ -24,6 +27,9 @@ void DressBlock(Node& block, const LevelBlock& data);
 void DressGate(Node& gate, const LevelGate& data);
 /// The coloured tiles of the level, on their tiles under `tiles`.
 void DressTiles(Node& tiles, const LevelFile& level);
+/// Half a dab of glue on a block, across the seam at `seam` (in `parent`'s frame, which is upright and unscaled) and
+/// reaching into the block along `into`, in the block's colour.
+Node& AddGlue(Node& parent, Vec3 seam, Vec3 into, GameEnum::GameFaction colour);
 /// The barriers and the hopping blocker, under `root`.
 void AddBoardElements(Node& root, const LevelFile& level, const LevelGeometry& geometry);
 

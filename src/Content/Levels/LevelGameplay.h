@@ -4,12 +4,18 @@
 // the board, and its gates open to their colour. The level scene registers the level templates with these hooks.
 
 #include "Content/Levels/LevelBuilder.h"
+#include "Platform/Physics/Rigidbody.h"
 
 /// Dresses a block (and the block inside it) for play: its body, its finger hooks, its look and its exit test.
 void AttachBlockGameplay(BuiltBlock& block);
 /// Makes a built tile a board tile, which the level measures and the blocks snap to.
 void AttachTileGameplay(BuiltTile& tile);
-/// The level's own object: its time limit, and the board's barriers and hopping blocker.
+/// Makes a one-colour tile sink out of the way of a block of its colour that pushes against it, and spring back.
+void AttachOneColourTileGameplay(BuiltTile& tile);
+/// What the level as a whole needs once every part stands: its time limit, its border elements and its glued
+/// groups.
 void AttachLevelGameplay(Node& root, const LevelFile& level);
+/// The axes an arrow block's body may not move along: the one across its axis (none for other blocks).
+RigidbodyConstraints AcrossAxis(const std::optional<LevelAxis>& axis);
 /// Every hook of a playable level.
 LevelHooks GameplayHooks();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Content/Levels/LevelBuilder.h"
+#include "Content/Levels/LevelGameplay.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Display.h"
@@ -10,6 +11,7 @@
 #include "Platform/Render/MeshOutline.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Tween/Tween.h"
 #include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 
@@ -94,8 +96,9 @@ protected:
     }
 
     /// The level on the board, a camera framing it as a level's start does, and the scene's light.
-    void Stage(const LevelFile& level) {
-        _level = &SceneManager::Instantiate(LevelTemplate(std::make_shared<LevelFile>(level)), nullptr, "Level");
+    void Stage(const LevelFile& level, LevelHooks hooks = {}) {
+        _level = &SceneManager::Instantiate(LevelTemplate(std::make_shared<LevelFile>(level), std::move(hooks)),
+                                            nullptr, "Level");
         Node& lightNode = SceneManager::CreateNode("Light");
         lightNode.SetEuler({58, 28, 0});
         auto& light = lightNode.Add<Light>();
@@ -162,6 +165,39 @@ TEST_F(BoardShowcaseTest, Elements) {
     Open(540, 960);
     Stage(Parse(kElementsBoard));
     Shoot("board-elements.png");
+}
+
+// A glued group of three, two one-colour tiles and arrow blocks (one with a block inside), as a level plays them.
+constexpr const char* kPiecesBoard = R"({
+  "seconds": 120,
+  "floor": ["#####",
+            "#####",
+            "#####",
+            "#####",
+            "#####",
+            "#####",
+            "#####"],
+  "blocks": [{"colour": "Red", "cells": [[1, 1], [2, 1]]},
+             {"colour": "Blue", "cells": [[1, 2]]},
+             {"colour": "Yellow", "cells": [[2, 2], [2, 3]]},
+             {"colour": "Green", "cells": [[3, 4], [4, 4]], "axis": "Horizontal"},
+             {"colour": "Purple", "cells": [[4, 1], [4, 2]], "axis": "Vertical", "inner": "Pink"},
+             {"colour": "Orange", "cells": [[0, 5], [1, 5]]}],
+  "gates": [{"colour": "Red", "side": "Up", "cell": [0, 0], "span": 2},
+            {"colour": "Blue", "side": "Left", "cell": [0, 2], "span": 2},
+            {"colour": "Green", "side": "Right", "cell": [4, 5]},
+            {"colour": "Purple", "side": "Down", "cell": [4, 6]},
+            {"colour": "Orange", "side": "Down", "cell": [0, 6], "span": 2}],
+  "oneColourTiles": [{"colour": "Orange", "cell": [1, 6]}, {"colour": "Green", "cell": [2, 4]}],
+  "groups": [[0, 1, 2]]
+})";
+
+TEST_F(BoardShowcaseTest, Pieces) {
+    Open(540, 960);
+    Tween::Install();  // the blocks scale in as a level's start has them
+    Stage(Parse(kPiecesBoard), GameplayHooks());
+    for (int i = 0; i < 3; ++i) Engine::Step(1 / 60.0);
+    Shoot("board-pieces.png");
 }
 
 TEST_F(BoardShowcaseTest, LevelFiveNarrow) {

@@ -83,14 +83,14 @@ TEST_F(CombinedMoverTest, TheGroupsCollidersAreSquaredUpWithHalvesToTheEvenNeigh
     EXPECT_EQ(capsule->material.bounceCombine, PhysicsCombine::Minimum);
 }
 
-// A group is let go: on a tile, an even footprint goes half a pitch toward its centre and an odd one onto the tile;
-// off the board it stays where it is; the snap is announced either way.
+// A group is let go: on a tile, an even footprint goes half a pitch toward its centre and an odd one onto the tile,
+// on whole numbers; off the board it stays where it is; the snap is announced either way.
 TEST_F(CombinedMoverTest, AReleasedGroupSnapsToTheTileUnderItsCentre) {
     CombinedMover& group = Group({{0, 0}, {2, 0}, {0, -2}, {2, -2}, {0, -4}, {2, -4}}, 2, 3);
     int snaps = 0;
     EventManager::OnBlockSnapped += {this, "count", [&](Node* node) { snaps += node == &group.node(); }};
-    for (const auto& [at, snapped] : {std::pair{Vec3(1.4f, 1.3f, -2.3f), Vec3(2 - 1.02f, 1.3f, -2)},
-                                      std::pair{Vec3(30, 1.3f, 0), Vec3(30, 1.3f, 0)}}) {
+    for (const auto& [at, snapped] :
+         {std::pair{Vec3(1.4f, 1.3f, -2.3f), Vec3(1, 1.3f, -2)}, std::pair{Vec3(30, 1.3f, 0), Vec3(30, 1.3f, 0)}}) {
         group.node().SetPosition(at);
         group.Select(0);
         group.Deselect();

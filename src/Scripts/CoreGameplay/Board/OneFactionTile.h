@@ -13,7 +13,8 @@ class SpriteRenderer;
 ///
 /// It sinks 3 units in 0.5 s, waits 0.5 s and is then pushed up at `velocityMultiplier` units a second until it is
 /// back at its height. A touch of its colour while it sinks starts the sinking again from where it is; touches while
-/// it springs back, and touches of other colours, change nothing.
+/// it springs back, and touches of other colours, change nothing. It never rises into a block or a group that stands
+/// where it stood: it stays down, or holds where it is, until that place is clear.
 class OneFactionTile : public BoardTile {
 public:
     /// Tinted with the tile's colour.
@@ -34,6 +35,9 @@ protected:
     void OnCollisionEnter(const Collision& collision) override;
 
 private:
+    /// A movable piece (a collider of another body) is in the room the tile takes when up.
+    bool IsCovered() const;
+
     CommonUtil::TweenList _tweens;
     float _initialPositionY = 0;
     bool _isBounceBack = false;

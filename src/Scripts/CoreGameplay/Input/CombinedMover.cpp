@@ -143,7 +143,10 @@ void CombinedMover::Snap() {
             if (tiles % 2 == 1) return tileAxis;
             return tileAxis + (tileAxis > groupAxis ? -1.f : 1.f) * pitch * float(tiles - 1) / 2;
         };
-        _snapPosition = {along(numTileX, tile.x, position.x), _initialPosition.y, along(numTileZ, tile.z, position.z)};
+        // On whole numbers, as every block stands: the pitch is a little over a tile, and an even footprint would
+        // otherwise end up a fraction off the grid, overlapping its neighbours.
+        _snapPosition = {Math::RoundHalfEven(along(numTileX, tile.x, position.x)), _initialPosition.y,
+                         Math::RoundHalfEven(along(numTileZ, tile.z, position.z))};
         node().SetPosition(_snapPosition);
     }
     EventManager::DoFireBlockSnapped(&node());
