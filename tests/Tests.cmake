@@ -23,7 +23,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     add_test(NAME PlaytestSolutions COMMAND Python3::Interpreter ${board_scripts}/playtest_solutions.py
                                             $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     add_test(NAME PlaytestExits COMMAND Python3::Interpreter ${board_scripts}/playtest_exits.py $<TARGET_FILE:playtest>)
-    set_tests_properties(PlaytestSolutions PlaytestExits PROPERTIES TIMEOUT 300)
+    add_test(NAME PlaytestFuzz COMMAND Python3::Interpreter ${board_scripts}/playtest_fuzz.py $<TARGET_FILE:playtest>
+                                       ${CMAKE_CURRENT_LIST_DIR}/levels/fuzz-packed.json
+                                       ${CMAKE_CURRENT_LIST_DIR}/levels/fuzz-gates.json)
+    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
