@@ -26,7 +26,12 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     add_test(NAME PlaytestFuzz COMMAND Python3::Interpreter ${board_scripts}/playtest_fuzz.py $<TARGET_FILE:playtest>
                                        ${CMAKE_CURRENT_LIST_DIR}/levels/fuzz-packed.json
                                        ${CMAKE_CURRENT_LIST_DIR}/levels/fuzz-gates.json)
-    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PROPERTIES TIMEOUT 300)
+    add_test(NAME PlaytestCorridors COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
+                                            $<TARGET_FILE:playtest> corridors)
+    add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
+                                            $<TARGET_FILE:playtest> following)
+    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
+                         PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
