@@ -1,6 +1,6 @@
 """Drives playtest on one level through touches and reads the board back, for the board tests beside this file.
 
-A Session starts playtest on the level scene alone, with the level given as a file (or a shipped one), and talks to it
+A Game starts playtest on the level scene alone, with the level given as a file (or a shipped one), and talks to it
 one command at a time. Touches are aimed at cells, whole or fractional, through the board's own pixel grid: the board
 lies flat, so one plane-to-screen mapping, fitted to the pixels of its cells, places any point on or off the board.
 """
@@ -100,7 +100,8 @@ def _solve(matrix, vector):
 
 def corner(block):
     """A block's footprint's top-left corner, in fractional cells: where it stands, off the grid or on it."""
-    return (min(c for c, _ in block["cells"]) + block["offset"][0], min(r for _, r in block["cells"]) + block["offset"][1])
+    cells = block["cells"]
+    return min(c for c, _ in cells) + block["offset"][0], min(r for _, r in cells) + block["offset"][1]
 
 
 def describe(board):
@@ -112,7 +113,7 @@ def describe(board):
     return f'state {board["state"]}; ' + ("; ".join(parts) if parts else "no blocks")
 
 
-class Session:
+class Game:
     """One playtest run on level `number`, read from `level`; the game is given that file through --assets unless
     `shipped` says it plays the shipped one."""
 
@@ -137,7 +138,6 @@ class Session:
         self._process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
                                          text=True, env=env)
         self.map = None
-        self.seconds = 0.0
         self._start()
 
     def __enter__(self):
@@ -177,26 +177,24 @@ class Session:
         return self.command("board")
 
     def wait(self, seconds):
-        self.seconds += seconds
-        return self.command(f"wait {seconds:.4f}")
+        return self.command(f"wait {seconds:.6f}")
 
     def frames(self, count):
-        return self.wait(count * FRAME)
+        """Exactly `count` frames: playtest rounds a wait up to whole frames."""
+        if count > 0:
+            self.wait((count - 0.5) * FRAME)
 
     def _pixel(self, cell):
         x, y = self.map.pixel(*cell)
         return f"{x:.2f} {y:.2f}"
 
     def down(self, cell):
-        self.seconds += FRAME
         return self.command(f"down {self._pixel(cell)}")
 
     def move(self, cell):
-        self.seconds += FRAME
         return self.command(f"move {self._pixel(cell)}")
 
     def up(self):
-        self.seconds += FRAME
         return self.command("up")
 
     def slide(self, start, end, frames):

@@ -13,7 +13,7 @@ Usage: playtest_corridors.py PLAYTEST corridors|following
 
 import sys
 
-from playtest_board import Failures, Level, PlaytestError, Session, corner, describe, run_all
+from playtest_board import Failures, Level, PlaytestError, Game, corner, describe, run_all
 
 ROOM = 3
 CORRIDOR = 3
@@ -31,7 +31,7 @@ FOLLOWERS = {"1x1": [(0, 0)], "2x2": [(0, 0), (1, 0), (0, 1), (1, 1)], "L": [(0,
 
 
 class Corridor:
-    """A corridor case, drawn running down the screen and turned on its side when `across` is set (a transpose)."""
+    """A corridor case, drawn running down the screen and laid along a row instead when `sideways` is set (the same level, transposed)."""
 
     def __init__(self, width, shape, out_of_line, sideways):
         self.width, self.shape, self.out_of_line, self.sideways = width, shape, out_of_line, sideways
@@ -60,20 +60,20 @@ class Corridor:
         middle = (grip[0] + self.out_of_line, ROOM + (CORRIDOR - self.length) / 2)
         end = (grip[0] + self.out_of_line, 2 * ROOM + CORRIDOR - self.length)
         aside = (grip[0] + self.out_of_line, grip[1])
-        with Session(playtest, self.level()) as session:
-            session.down(self.turn(grip))
-            session.slide(self.turn(grip), self.turn(aside), 3)
-            session.slide(self.turn(aside), self.turn(middle), round(abs(middle[1] - aside[1]) * 6))
-            session.frames(FOLLOW_FRAMES)
-            held = session.board()
+        with Game(playtest, self.level()) as game:
+            game.down(self.turn(grip))
+            game.slide(self.turn(grip), self.turn(aside), 3)
+            game.slide(self.turn(aside), self.turn(middle), round(abs(middle[1] - aside[1]) * 6))
+            game.frames(FOLLOW_FRAMES)
+            held = game.board()
             at = self.turn(corner(held["blocks"][0]))
             if abs(at[0] - 2) > LINE_TOLERANCE or abs(at[1] - middle[1]) > 0.25:
                 return f"{self.name}: not in line in the corridor's middle: {describe(held)}"
-            session.slide(self.turn(middle), self.turn(end), round((end[1] - middle[1]) * 6))
-            session.frames(6)
-            session.up()
-            session.wait(0.5)
-            board = session.board()
+            game.slide(self.turn(middle), self.turn(end), round((end[1] - middle[1]) * 6))
+            game.frames(6)
+            game.up()
+            game.wait(0.5)
+            board = game.board()
             expected = sorted(list(self.turn((2 + c, r + end[1]))) for c, r in self.cells)
             block = board["blocks"][0]
             if sorted(block["cells"]) != expected or block["offset"] != [0, 0]:
@@ -85,24 +85,24 @@ def follow(playtest, shape):
     cells = [[2 + c, 4 + r] for c, r in FOLLOWERS[shape]]
     level = Level({"seconds": 300, "floor": ["#" * 7] * 10, "blocks": [{"colour": "Red", "cells": cells}], "gates": []})
     faults = []
-    with Session(playtest, level) as session:
-        start = corner(session.board()["blocks"][0])
+    with Game(playtest, level) as game:
+        start = corner(game.board()["blocks"][0])
         grip = tuple(cells[-1])
         at = grip
-        session.down(grip)
-        session.frames(2)
+        game.down(grip)
+        game.frames(2)
         for dx, dy in FINGER_STOPS:
             to = (grip[0] + dx, grip[1] + dy)
-            session.slide(at, to, 3)
+            game.slide(at, to, 3)
             at = to
-            session.frames(FOLLOW_FRAMES)
-            board = session.board()
+            game.frames(FOLLOW_FRAMES)
+            board = game.board()
             c, r = corner(board["blocks"][0])
             miss = ((c - start[0] - dx) ** 2 + (r - start[1] - dy) ** 2) ** 0.5
             if miss > FOLLOW_TOLERANCE:
                 faults.append(f"{shape}, finger stopped {dx:+.2f},{dy:+.2f} from where it went down: the block is "
                               f"{miss:.2f} tiles from where the finger holds it: {describe(board)}")
-        session.up()
+        game.up()
     return faults
 
 
@@ -111,7 +111,8 @@ def main():
     failures = Failures()
     try:
         if part == "corridors":
-            cases = [Corridor(w, s, o, t) for w in SHAPES for s in SHAPES[w] for o in OUT_OF_LINE for t in (False, True)]
+            cases = [Corridor(width, shape, out, sideways) for width in SHAPES for shape in SHAPES[width]
+                     for out in OUT_OF_LINE for sideways in (False, True)]
             for fault in run_all(cases, lambda case: case.run(playtest)):
                 failures.check(fault is None, fault)
             failures.finish(f"{len(cases)} corridor runs came through")

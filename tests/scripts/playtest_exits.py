@@ -13,7 +13,7 @@ import json
 import os
 import sys
 
-from playtest_board import Failures, Level, PlaytestError, Session, corner, describe, run_all
+from playtest_board import Failures, Level, PlaytestError, Game, corner, describe, run_all
 
 SHAPES = {
     "1x1": [(0, 0)],
@@ -72,7 +72,8 @@ class Case:
 
     def cell(self, u, v):
         """The side's frame to board cells, whole or fractional."""
-        return {"Up": (u, v), "Down": (u, self.rows - 1 - v), "Left": (v, u), "Right": (self.columns - 1 - v, u)}[self.side]
+        return {"Up": (u, v), "Down": (u, self.rows - 1 - v),
+                "Left": (v, u), "Right": (self.columns - 1 - v, u)}[self.side]
 
     def box_corner(self, u0, v0, across, along):
         """The top-left board cell of a box of the side's frame."""
@@ -82,7 +83,8 @@ class Case:
     def local(self, cell):
         """Board cells back to the side's frame."""
         c, r = cell
-        return {"Up": (c, r), "Down": (c, self.rows - 1 - r), "Left": (r, c), "Right": (r, self.columns - 1 - c)}[self.side]
+        return {"Up": (c, r), "Down": (c, self.rows - 1 - r),
+                "Left": (r, c), "Right": (r, self.columns - 1 - c)}[self.side]
 
     def block_cells(self):
         left, top = self.box_corner(self.u0, self.v0, self.across, self.along)
@@ -95,10 +97,12 @@ class Case:
         return sorted(u for u, v in local if v == front)
 
     def level(self):
-        gate_cell = {"Up": (1, 0), "Down": (1, self.rows - 1), "Left": (0, 1), "Right": (self.columns - 1, 1)}[self.side]
+        gate_cell = {"Up": (1, 0), "Down": (1, self.rows - 1),
+                     "Left": (0, 1), "Right": (self.columns - 1, 1)}[self.side]
         span = self.across - 1 if self.kind == "narrow" else self.across
+        colour = OTHER if self.kind == "colour" else COLOUR
         gates = [] if self.kind == "wall" else [
-            {"colour": OTHER if self.kind == "colour" else COLOUR, "side": self.side, "cell": list(gate_cell), "span": span}]
+            {"colour": colour, "side": self.side, "cell": list(gate_cell), "span": span}]
         blocks = [{"colour": COLOUR, "cells": [list(c) for c in self.block_cells()]}]
         if self.kind == "blocked":
             blocks.append({"colour": OTHER, "cells": [list(self.cell(self.leading_cells()[0], 0))]})
@@ -126,12 +130,12 @@ def red(board):
     return [b for b in board["blocks"] if b["colour"] == COLOUR]
 
 
-def expect_leaving(session, case, fail):
+def expect_leaving(game, case, fail):
     """The block is on its way out through the gate: it leaves within a moment, toward the gate's side, and the level
     is won once it is gone."""
     for _ in range(30):
-        session.frames(1)
-        board = session.board()
+        game.frames(1)
+        board = game.board()
         blocks = red(board)
         if not blocks or blocks[0]["leaving"]:
             break
@@ -139,12 +143,12 @@ def expect_leaving(session, case, fail):
         return fail(f"did not start leaving: {describe(board)}")
     if blocks:
         start = case.outward(blocks[0])
-        session.wait(0.3)
-        later = red(session.board())
+        game.wait(0.3)
+        later = red(game.board())
         if later and case.outward(later[0]) < start + 0.5:
-            return fail(f"did not leave toward {case.side}: {describe(session.board())}")
-    session.wait(1.5)
-    end = session.board()
+            return fail(f"did not leave toward {case.side}: {describe(game.board())}")
+    game.wait(1.5)
+    end = game.board()
     if end["state"] != "Win" or end["blocks"]:
         fail(f"the level was not won: {describe(end)}")
 
@@ -158,20 +162,20 @@ def play(playtest, case):
     level = case.level()
     grip = case.grip()
     try:
-        with Session(playtest, level) as session:
-            start = session.board()
+        with Game(playtest, level) as game:
+            start = game.board()
             if len(start["blocks"]) != len(level.data["blocks"]) or any(b["leaving"] for b in start["blocks"]):
                 fail(f"did not start as written: {describe(start)}")
                 return faults
             if case.tapped:
-                session.down(case.cell(*grip))
-                session.frames(2)
-                session.up()
-                expect_leaving(session, case, fail)
+                game.down(case.cell(*grip))
+                game.frames(2)
+                game.up()
+                expect_leaving(game, case, fail)
             elif case.kind == "drop":
                 pressed = (grip[0], grip[1] - case.v0 - 0.3)
                 aside = (grip[0] - (1 - DROP_OUT_OF_LINE), pressed[1])
-                held = session.gesture([case.cell(*grip), case.cell(*pressed), case.cell(*aside)], rest=0.2)
+                held = game.gesture([case.cell(*grip), case.cell(*pressed), case.cell(*aside)], rest=0.2)
                 blocks = red(held)
                 if not blocks or blocks[0]["leaving"]:
                     fail(f"left while still held out of line: {describe(held)}")
@@ -179,15 +183,15 @@ def play(playtest, case):
                     u, v = case.frame(blocks[0])
                     if abs(v) > 0.1 or abs(u - (1 + DROP_OUT_OF_LINE)) > 0.1:
                         fail(f"was not held beside the gate, {DROP_OUT_OF_LINE} out of line: {describe(held)}")
-                    expect_leaving(session, case, fail)
+                    expect_leaving(game, case, fail)
             else:
                 path = [case.cell(*grip), case.cell(grip[0], grip[1] - case.v0 - PAST_EDGE)]
-                session.gesture(path)
+                game.gesture(path)
                 if case.kind in LEAVES:
-                    expect_leaving(session, case, fail)
+                    expect_leaving(game, case, fail)
                 else:
-                    session.wait(1.0)
-                    end = session.board()
+                    game.wait(1.0)
+                    end = game.board()
                     blocks = red(end)
                     if end["state"] != "Playing" or len(end["blocks"]) != len(level.data["blocks"]):
                         fail(f"a block left: {describe(end)}")

@@ -13,7 +13,7 @@ import random
 import sys
 import time
 
-from playtest_board import FRAME, Failures, Level, PlaytestError, Session, describe, run_all
+from playtest_board import FRAME, Failures, Level, PlaytestError, Game, describe, run_all
 
 SEED = 20240611
 ROUNDS = 24
@@ -25,8 +25,8 @@ SETTLE_SECONDS = 0.3
 
 
 class Fuzzer:
-    def __init__(self, session, level, rng):
-        self.session, self.level, self.rng = session, level, rng
+    def __init__(self, game, level, rng):
+        self.game, self.level, self.rng = game, level, rng
         self.steps = []  # the touches of the drag under way, to report it
 
     def point(self, far):
@@ -42,20 +42,20 @@ class Fuzzer:
 
     def down(self, at):
         self.steps.append(f"down {at[0]:.2f},{at[1]:.2f}")
-        self.session.down(at)
+        self.game.down(at)
 
     def up(self):
         self.steps.append("up")
-        self.session.up()
+        self.game.up()
 
     def frames(self, count):
         if count:
             self.steps.append(f"wait {count} frames")
-            self.session.frames(count)
+            self.game.frames(count)
 
     def line(self, a, b, frames):
         self.steps.append(f"move to {b[0]:.2f},{b[1]:.2f} in {frames} frames")
-        self.session.slide(a, b, frames)
+        self.game.slide(a, b, frames)
 
     def drag(self, at):
         """A finger already down at `at` runs through one to three points at a random speed and rests a little."""
@@ -88,7 +88,7 @@ class Fuzzer:
             self.down(again)
             self.drag(again)
         self.up()
-        self.session.wait(SETTLE_SECONDS)
+        self.game.wait(SETTLE_SECONDS)
 
 
 def faults_at_rest(board, level):
@@ -114,13 +114,13 @@ def play_round(playtest, levels, round_number, drags):
     rng = random.Random(SEED * 1000 + round_number)
     made = moved = 0
     try:
-        with Session(playtest, level) as session:
-            fuzzer = Fuzzer(session, level, rng)
-            board = session.board()
+        with Game(playtest, level) as game:
+            fuzzer = Fuzzer(game, level, rng)
+            board = game.board()
             while made < drags and board["blocks"] and board["state"] == "Playing":
                 fuzzer.gesture(board)
                 made += 1
-                before, board = board, session.board()
+                before, board = board, game.board()
                 moved += placement(before) != placement(board)
                 faults = faults_at_rest(board, level)
                 if faults:

@@ -8,7 +8,7 @@ import glob
 import os
 import sys
 
-from playtest_board import Failures, Level, PlaytestError, Session, describe, run_all
+from playtest_board import Failures, Level, PlaytestError, Game, describe, run_all
 
 
 def play(playtest, repository, solution):
@@ -17,13 +17,13 @@ def play(playtest, repository, solution):
     with open(solution) as file:
         lines = [line.strip() for line in file if line.strip() and not line.lstrip().startswith("#")]
     try:
-        with Session(playtest, level, number, shipped=True) as session:
-            before = session.board()
+        with Game(playtest, level, number, shipped=True) as game:
+            before = game.board()
             if before["level"] != number or len(before["blocks"]) != len(level.data["blocks"]):
                 return f"{solution}: the level did not start untouched: {describe(before)}"
             for line in lines:
-                session.command(line)
-            end = session.board()
+                game.command(line)
+            end = game.board()
             if end["state"] != "Win" or end["blocks"]:
                 return f"{solution}: not won at the end: {describe(end)}"
     except PlaytestError as error:
