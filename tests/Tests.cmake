@@ -14,6 +14,25 @@ gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETT
 if(TARGET playtest)
     add_test(NAME PlaytestShot COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/playtest_shot.sh $<TARGET_FILE:playtest>)
 endif()
+
+# The block puzzle played through touches and read off the board: the levels' solutions, every shape's way out, a
+# long random drag session, corridors and how closely a block follows the finger.
+find_package(Python3 COMPONENTS Interpreter)
+if(TARGET playtest AND Python3_Interpreter_FOUND)
+    set(board_scripts ${CMAKE_CURRENT_LIST_DIR}/scripts)
+    add_test(NAME PlaytestSolutions COMMAND Python3::Interpreter ${board_scripts}/playtest_solutions.py
+                                            $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    add_test(NAME PlaytestExits COMMAND Python3::Interpreter ${board_scripts}/playtest_exits.py $<TARGET_FILE:playtest>)
+    add_test(NAME PlaytestFuzz COMMAND Python3::Interpreter ${board_scripts}/playtest_fuzz.py $<TARGET_FILE:playtest>
+                                       ${CMAKE_CURRENT_LIST_DIR}/levels/fuzz-packed.json
+                                       ${CMAKE_CURRENT_LIST_DIR}/levels/fuzz-gates.json)
+    add_test(NAME PlaytestCorridors COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
+                                            $<TARGET_FILE:playtest> corridors)
+    add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
+                                            $<TARGET_FILE:playtest> following)
+    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
+                         PROPERTIES TIMEOUT 300)
+endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
     add_test(NAME WindowOpensUnderXvfb COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/window.sh $<TARGET_FILE:tintgate>)
