@@ -119,6 +119,21 @@ bool WriteAtomic(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
+bool AppendLine(const fs::path& path, std::string_view line) {
+    const fs::path folder = path.parent_path();
+    std::error_code error;
+    if (!folder.empty() && !fs::is_directory(folder, error)) {
+        fs::create_directories(folder, error);
+        if (error) return Fail(path, {}, "creating the folder", error.value());
+    }
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (!file.IsOpen()) return Fail(path, {}, "opening", errno);
+    std::string whole(line);
+    whole += '\n';
+    if (!WriteAll(file.Get(), whole)) return Fail(path, {}, "appending to", errno);
+    return file.Close() || Fail(path, {}, "closing", errno);
+}
+
 fs::path KeepAside(const fs::path& path, std::string_view reason) {
     std::error_code error;
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {

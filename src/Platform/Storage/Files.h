@@ -23,6 +23,11 @@ std::optional<std::string> Read(const std::filesystem::path& path, ReadStatus* s
 /// file is removed, an error naming the file is logged, and the result is false.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+/// Adds one line (a newline is put after it) to the end of a journal, in a single write, so that a reader never
+/// meets half a line; creates the file and its folder when missing. Journals only: a file that must stay whole goes
+/// through WriteAtomic. False, with an error logged, when it failed.
+bool AppendLine(const std::filesystem::path& path, std::string_view line);
+
 /// The name of the temporary file that WriteAtomic uses for `path`; a leftover from a crash is simply overwritten.
 std::filesystem::path TemporaryFor(const std::filesystem::path& path);
 
