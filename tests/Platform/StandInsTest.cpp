@@ -60,19 +60,20 @@ TEST(StandInsTest, EachStandInReadsItsOwnSectionAndKeepsDefaultsForTheRest) {
 TEST(AnalyticsJournalTest, WritesALineACallAndRotatesPastItsSize) {
     TempFolder data;
     Assets::SetDataFolder(data.Path());
-    AnalyticsJournal::Write("firebase", "level_start", {{"level", 3}});
-    AnalyticsJournal::Write("adjust", "session", nullptr);
+    AnalyticsJournal::Write("firebase", "level_start", {{"level", int64_t(3)}, {"at", "top"}, {"value", 0.25}});
+    AnalyticsJournal::Write("adjust", "session");
     auto lines = Lines(data.Path() / AnalyticsJournal::kFile);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0],
-              (nlohmann::json{{"service", "firebase"}, {"event", "level_start"}, {"parameters", {{"level", 3}}}}));
+    EXPECT_EQ(lines[0], (nlohmann::json{{"service", "firebase"},
+                                        {"event", "level_start"},
+                                        {"parameters", {{"level", 3}, {"at", "top"}, {"value", 0.25}}}}));
     EXPECT_EQ(lines[1]["parameters"], nlohmann::json::object());
 
     const std::string filler(4096, 'x');
     while (std::filesystem::file_size(data.Path() / AnalyticsJournal::kFile) <
            uintmax_t(AnalyticsJournal::kRotateBytes))
         AnalyticsJournal::Write("firebase", "filler", {{"text", filler}});
-    AnalyticsJournal::Write("firebase", "after", nullptr);
+    AnalyticsJournal::Write("firebase", "after");
     lines = Lines(data.Path() / AnalyticsJournal::kFile);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "after");

@@ -8,18 +8,21 @@
 
 namespace AnalyticsJournal {
 
-void Write(std::string_view service, std::string_view event, const nlohmann::json& parameters) {
+void Write(std::string_view service, std::string_view event, const AnalyticsParameters& parameters) {
     const std::filesystem::path folder = Assets::DataFolder();
     if (folder.empty()) return;
     const std::filesystem::path path = folder / kFile;
     std::error_code error;
     if (std::filesystem::file_size(path, error) >= uintmax_t(kRotateBytes) && !error)
         std::filesystem::rename(path, folder / kRotatedFile, error);
-    const nlohmann::json line = {{"service", service},
-                                 {"event", event},
-                                 {"parameters", parameters.is_null() ? nlohmann::json::object() : parameters}};
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : parameters) std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    nlohmann::ordered_json line;
+    line["service"] = service;
+    line["event"] = event;
+    line["parameters"] = std::move(values);
     // Replacement characters keep a line valid whatever bytes a name or a value holds.
-    Files::AppendLine(path, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Files::AppendLine(path, line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace AnalyticsJournal

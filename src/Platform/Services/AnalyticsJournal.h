@@ -4,8 +4,9 @@
 // DATA/analytics.jsonl, as {"service": ..., "event": ..., "parameters": {...}}. When the file passes 1 MiB it is
 // renamed to analytics.1.jsonl (replacing the older one) and a new file begins.
 
-#include <nlohmann/json_fwd.hpp>
 #include <string_view>
+
+#include "Platform/Services/AnalyticsParameters.h"
 
 namespace AnalyticsJournal {
 
@@ -13,8 +14,7 @@ inline constexpr std::string_view kFile = "analytics.jsonl";
 inline constexpr std::string_view kRotatedFile = "analytics.1.jsonl";
 inline constexpr long kRotateBytes = 1L << 20;
 
-/// Appends one call: the service's name ("firebase"), the event's name and its parameters (an object; null becomes
-/// {}).
-void Write(std::string_view service, std::string_view event, const nlohmann::json& parameters);
+/// Appends one call: the service's name ("firebase"), the event's name and its parameters, in their order.
+void Write(std::string_view service, std::string_view event, const AnalyticsParameters& parameters = {});
 
 }  // namespace AnalyticsJournal

@@ -5,6 +5,7 @@
 #include "Kit/Events/BoosterEvents.h"
 #include "Kit/Events/LevelEvents.h"
 #include "Kit/Events/ViewEvents.h"
+#include "Monetization/Analytics/AnalyticsManager.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Tween/Tween.h"
 #include "Scripts/Common/Logger.h"
@@ -12,6 +13,7 @@
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/CoreGameplay/SpecialElements/TimingBomb.h"
 #include "Scripts/CoreGameplay/Timer/LevelTimeCounter.h"
+#include "Scripts/Data/UserData.h"
 
 bool LevelEndState::CanTransitionTo() {
     const ::GameState now = _gameStateMachine.CurrentState();
@@ -21,6 +23,7 @@ bool LevelEndState::CanTransitionTo() {
 void GameStateWin::Enter() {
     EventManager::DoFireShowViewEvent({Views::LevelComplete});
     winLevelEvent.Invoke();
+    AnalyticsManager::LogLevelCompletedEvent(UserData::CurrentLevel());
     EventManager::DoFireLevelComplete();
 }
 

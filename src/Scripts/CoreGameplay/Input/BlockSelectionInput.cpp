@@ -2,6 +2,7 @@
 
 #include "Kit/Events/BlockEvents.h"
 #include "Kit/Events/LevelEvents.h"
+#include "Monetization/Analytics/AnalyticsManager.h"
 #include "Platform/Input/FingerInput.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Camera.h"
@@ -9,6 +10,7 @@
 #include "Scripts/CoreGameplay/Booster/BoosterUI.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/Data/GamePersistentVariable.h"
+#include "Scripts/Data/UserData.h"
 
 namespace {
 // The longest ray that picks a block.
@@ -137,6 +139,7 @@ void BlockSelectionInput::SelectBlock(const Finger& finger) {
     if (!GamePersistentVariable::isLevelDirty) {
         // The first touch of the level lets the timer and the bombs count.
         GamePersistentVariable::isLevelDirty = true;
+        AnalyticsManager::LogLevelStartEvent(UserData::CurrentLevel());
         EventManager::DoFireStartLevel();
     }
     EventManager::DoFireBlockSelected(&block->node());

@@ -7,6 +7,7 @@
 #include "Kit/Events/LevelEvents.h"
 #include "Kit/Haptics/HapticImpact.h"
 #include "Kit/Sounds/SoundsController.h"
+#include "Monetization/Analytics/AnalyticsManager.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Input/FingerDragBody.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -18,6 +19,7 @@
 #include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 #include "Scripts/CoreGameplay/Input/BlockKinematicSelectable.h"
 #include "Scripts/Data/GamePersistentVariable.h"
+#include "Scripts/Data/UserData.h"
 
 namespace {
 
@@ -89,6 +91,7 @@ void CombinedMover::HandleInputChange(GameEnum::InputMode mode) {
 void CombinedMover::StartLevelOnFirstTouch() {
     if (GamePersistentVariable::isLevelDirty) return;
     GamePersistentVariable::isLevelDirty = true;
+    AnalyticsManager::LogLevelStartEvent(UserData::CurrentLevel());
     EventManager::DoFireStartLevel();
 }
 

@@ -7,6 +7,7 @@
 
 #include "Kit/Events/AppEvents.h"
 #include "Kit/Events/LevelEvents.h"
+#include "Monetization/Analytics/AnalyticsManager.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/Renderer.h"
@@ -113,6 +114,7 @@ void LevelLoader::OnTemplateArrived(const std::string& key, int generation) {
     Node* level = Catalogue::Instantiate(key, &node());
     if (!level) return;
     GamePersistentVariable::isLevelDirty = false;
+    AnalyticsManager::LogLevelLoadedEvent(currentLevel->Value());
     EventManager::DoFireLevelLoaded();
     ManageBaseBlocks(*level);
     showSceneTransitionEvent.Invoke();
