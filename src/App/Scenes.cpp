@@ -1,6 +1,7 @@
 #include "App/Scenes.h"
 
 #include "App/LevelScene.h"
+#include "App/LoadingScene.h"
 #include "Content/Audio/SoundLibrary.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Kit/Configurations/ConfigsInjector.h"
@@ -10,6 +11,7 @@
 #include "Kit/Sounds/SoundsController.h"
 #include "Kit/UIView/UIViewController.h"
 #include "Kit/UIView/UIViewRefs.h"
+#include "Monetization/Consent/ConsentFormScreen.h"
 #include "PartnerKit/Tween/WendrelTweenManager.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Scene.h"
@@ -73,9 +75,11 @@ void BuildMenuScene(Scene& scene) {
 void RegisterScenes() {
     SoundLibrary::Install();
     RegisterLevels();
+    InstallConsentFormScreen();
+    SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
                            [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });
 }
 
-std::string_view FirstScene() { return GameConstants::MENU_SCENE; }
+std::string_view FirstScene() { return kLoadingScene; }
