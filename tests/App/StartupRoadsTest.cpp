@@ -48,8 +48,8 @@ struct Expect {
 
 struct Road {
     const char* name;
-    json standIns;  // merged over the shipped settings
-    std::optional<json> remoteValues;  // replaces the shipped remote_config.json
+    json standIns;                           // merged over the shipped settings
+    std::optional<json> remoteValues;        // replaces the shipped remote_config.json
     std::optional<std::string> preferences;  // the preferences file an earlier run left
     Expect expect;
 };
@@ -58,8 +58,17 @@ std::ostream& operator<<(std::ostream& out, const Road& road) { return out << ro
 
 // The values the shipped remote_config.json serves, the first-run values and RemoteConfig's own.
 constexpr int kShippedMenu = 5, kShippedSpin = 7, kShippedAdStart = 10, kShippedAdDelay = 180, kShippedRate = 20;
-const Expect kShipped{kShippedMenu, kShippedSpin, kShippedAdStart, kShippedAdDelay, kShippedRate, kShippedMenu,
-                      0, 0, 7, Announced::ConsentGathered, true};
+const Expect kShipped{kShippedMenu,
+                      kShippedSpin,
+                      kShippedAdStart,
+                      kShippedAdDelay,
+                      kShippedRate,
+                      kShippedMenu,
+                      0,
+                      0,
+                      7,
+                      Announced::ConsentGathered,
+                      true};
 
 Expect With(Expect e, auto change) {
     change(e);
@@ -81,46 +90,94 @@ const Expect kEarlierValues{6, 12, 3, 45, 8, 6, 1, 1, 7, Announced::AlreadyHasCo
 
 const Road kRoads[] = {
     {"FirstRun", json::object(), {}, {}, kShipped},
-    {"LaterRun", json::object(), {}, kEarlierRun,
-     With(kShipped, [](Expect& e) { e.gathered = 1, e.personalised = 1, e.announced = Announced::InitAdsPersonalised, e.agePanel = false; })},
-    {"OfflineFirstRun", {{"network", {{"online", false}}}}, {}, {},
+    {"LaterRun",
+     json::object(),
+     {},
+     kEarlierRun,
+     With(kShipped,
+          [](Expect& e) {
+              e.gathered = 1, e.personalised = 1, e.announced = Announced::InitAdsPersonalised, e.agePanel = false;
+          })},
+    {"OfflineFirstRun",
+     {{"network", {{"online", false}}}},
+     {},
+     {},
      With(FirstRunValues(kShipped), [](Expect& e) { e.gathered = 1; })},
     {"OfflineLaterRun", {{"network", {{"online", false}}}}, {}, kEarlierRun, kEarlierValues},
     {"FailedFetchFirstRun", {{"remoteConfig", {{"fetch", "Failure"}}}}, {}, {}, FirstRunValues(kShipped)},
-    {"ThrottledFetchLaterRun", {{"remoteConfig", {{"fetch", "Failure"}, {"failureReason", "Throttled"}}}}, {},
-     kEarlierRun, With(kEarlierValues, [](Expect& e) { e.announced = Announced::InitAdsPersonalised; })},
+    {"ThrottledFetchLaterRun",
+     {{"remoteConfig", {{"fetch", "Failure"}, {"failureReason", "Throttled"}}}},
+     {},
+     kEarlierRun,
+     With(kEarlierValues, [](Expect& e) { e.announced = Announced::InitAdsPersonalised; })},
     {"FetchLeftPending", {{"remoteConfig", {{"fetch", "Pending"}}}}, {}, {}, FirstRunValues(kShipped)},
     {"FetchPastItsTimeOut", {{"remoteConfig", {{"fetchSeconds", -1}}}}, {}, {}, FirstRunValues(kShipped)},
-    {"SilentRemoteService", {{"remoteConfig", {{"silent", true}}}}, {}, {},
-     With(kShipped, [](Expect& e) {
-         e.menuStartLevel = 5, e.spinWheelStartLevel = 3, e.adStartLevel = 2, e.interstitialAdDelay = 30;
-         e.rateUsStartLevel = 5, e.mirroredMenuLevel = std::nullopt;
-     })},
-    {"SilentConsentService", {{"consent", {{"silent", true}}}}, {}, {},
+    {"SilentRemoteService",
+     {{"remoteConfig", {{"silent", true}}}},
+     {},
+     {},
+     With(kShipped,
+          [](Expect& e) {
+              e.menuStartLevel = 5, e.spinWheelStartLevel = 3, e.adStartLevel = 2, e.interstitialAdDelay = 30;
+              e.rateUsStartLevel = 5, e.mirroredMenuLevel = std::nullopt;
+          })},
+    {"SilentConsentService",
+     {{"consent", {{"silent", true}}}},
+     {},
+     {},
      With(kShipped, [](Expect& e) { e.gathered = 1; })},
-    {"SilentConsentServiceLaterRun", {{"consent", {{"silent", true}}}}, {}, kEarlierRun,
-     With(kShipped, [](Expect& e) { e.gathered = 1, e.personalised = 1, e.announced = Announced::AlreadyHasConsent, e.agePanel = false; })},
-    {"ConsentAccepted", {{"consent", {{"required", true}, {"answer", "accept"}}}}, {}, {},
-     With(kShipped, [](Expect& e) { e.gathered = 1, e.personalised = 1, e.announced = Announced::InitAdsPersonalised, e.agePanel = false; })},
-    {"ConsentRefused", {{"consent", {{"required", true}, {"answer", "refuse"}}}}, {}, {},
+    {"SilentConsentServiceLaterRun",
+     {{"consent", {{"silent", true}}}},
+     {},
+     kEarlierRun,
+     With(kShipped,
+          [](Expect& e) {
+              e.gathered = 1, e.personalised = 1, e.announced = Announced::AlreadyHasConsent, e.agePanel = false;
+          })},
+    {"ConsentAccepted",
+     {{"consent", {{"required", true}, {"answer", "accept"}}}},
+     {},
+     {},
+     With(kShipped,
+          [](Expect& e) {
+              e.gathered = 1, e.personalised = 1, e.announced = Announced::InitAdsPersonalised, e.agePanel = false;
+          })},
+    {"ConsentRefused",
+     {{"consent", {{"required", true}, {"answer", "refuse"}}}},
+     {},
+     {},
      With(kShipped, [](Expect& e) { e.gathered = 1, e.announced = Announced::InitAdsPlain, e.agePanel = false; })},
     // Purpose 1 withdrawn by a player who had allowed everything: personalisation goes off.
-    {"FirstPurposeWithdrawn", {{"consent", {{"required", true}, {"answer", "01111111111"}}}}, {},
+    {"FirstPurposeWithdrawn",
+     {{"consent", {{"required", true}, {"answer", "01111111111"}}}},
+     {},
      R"({"PersonalizedAdsKey": 1})",
      With(kShipped, [](Expect& e) { e.gathered = 1, e.announced = Announced::InitAdsPlain, e.agePanel = false; })},
-    {"ConsentFormFailsToShow", {{"consent", {{"required", true}, {"error", "Show"}}}}, {}, {},
+    {"ConsentFormFailsToShow",
+     {{"consent", {{"required", true}, {"error", "Show"}}}},
+     {},
+     {},
      With(kShipped, [](Expect& e) { e.gathered = 1; })},
     // The consent service answers after its time-out: the panel has already decided, and nothing is raised again.
-    {"LateConsentAnswer", {{"consent", {{"answerSeconds", 9}}}}, {}, {},
-     With(kShipped, [](Expect& e) { e.gathered = 1; })},
-    {"MalformedValues", json::object(),
-     json{{"menu_start_level", "soon"}, {"rate_us_level", "7"}, {"ad_delay", 45}, {"ad_start_level", 2.5},
-          {"spin_wheel_start_level", json::array({1})}, {"levels_time", "1_90;x_5;3_60"}},
+    {"LateConsentAnswer",
+     {{"consent", {{"answerSeconds", 9}}}},
      {},
-     With(kShipped, [](Expect& e) {
-         e.menuStartLevel = 14, e.spinWheelStartLevel = 22, e.adStartLevel = 2, e.interstitialAdDelay = 45;
-         e.rateUsStartLevel = 5, e.mirroredMenuLevel = 14;
-     })},
+     {},
+     With(kShipped, [](Expect& e) { e.gathered = 1; })},
+    {"MalformedValues",
+     json::object(),
+     json{{"menu_start_level", "soon"},
+          {"rate_us_level", "7"},
+          {"ad_delay", 45},
+          {"ad_start_level", 2.5},
+          {"spin_wheel_start_level", json::array({1})},
+          {"levels_time", "1_90;x_5;3_60"}},
+     {},
+     With(kShipped,
+          [](Expect& e) {
+              e.menuStartLevel = 14, e.spinWheelStartLevel = 22, e.adStartLevel = 2, e.interstitialAdDelay = 45;
+              e.rateUsStartLevel = 5, e.mirroredMenuLevel = 14;
+          })},
     {"DamagedSettingsFile", json::object(), {}, std::string("{\"MenuStartLevel\": 6, broken"), kShipped},
 };
 
@@ -133,7 +190,8 @@ protected:
         standIns.merge_patch(road.standIns);
         std::filesystem::create_directories(assets.Path() / "Services");
         std::ofstream(assets.Path() / StandIns::kFile) << standIns.dump();
-        if (road.remoteValues) std::ofstream(assets.Path() / "Services/remote_config.json") << road.remoteValues->dump();
+        if (road.remoteValues)
+            std::ofstream(assets.Path() / "Services/remote_config.json") << road.remoteValues->dump();
         if (road.preferences) std::ofstream(data.Path() / "preferences.json") << *road.preferences;
 
         Assets::SetRoots(shipped, assets.Path());
@@ -167,7 +225,8 @@ protected:
             PrivacyConsent* consent = FindConsent();
             if (!consent || !consent->objConsent || !consent->objConsent->ActiveInHierarchy()) continue;
             agePanelShown = true;
-            if (++panelFrames == kPanelSettleFrames) ui_test::Tap(ui_test::CentreOf(*consent->btnContinue->Get<UIRect>()));
+            if (++panelFrames == kPanelSettleFrames)
+                ui_test::Tap(ui_test::CentreOf(*consent->btnContinue->Get<UIRect>()));
         }
     }
 
@@ -187,7 +246,9 @@ protected:
 
     void ConfigUpdated() { ++configEvents; }
     void TransitionComplete() { ++transitions; }
-    void InitAds(bool personalised) { announced.push_back(personalised ? Announced::InitAdsPersonalised : Announced::InitAdsPlain); }
+    void InitAds(bool personalised) {
+        announced.push_back(personalised ? Announced::InitAdsPersonalised : Announced::InitAdsPlain);
+    }
     void Gathered() { announced.push_back(Announced::ConsentGathered); }
     void AlreadyHad() { announced.push_back(Announced::AlreadyHasConsent); }
 

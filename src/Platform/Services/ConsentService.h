@@ -67,8 +67,7 @@ public:
     /// Whether a form can be loaded, after an update.
     static bool IsConsentFormAvailable();
     /// Loads the form.
-    static void LoadForm(const Tracked& caller,
-                         std::function<void(std::shared_ptr<ConsentForm>, ConsentAnswer)> done);
+    static void LoadForm(const Tracked& caller, std::function<void(std::shared_ptr<ConsentForm>, ConsentAnswer)> done);
     static ConsentStatus Status();
     /// A text and a number of the service's stored keys; empty and 0 when absent.
     static std::string StoredText(std::string_view key);

@@ -23,8 +23,8 @@
 
 /// Whether the service's parts are in place on the device.
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
-inline constexpr std::string_view kDependencyStatusNames[] = {"Available", "UnavailableDisabled",
-                                                              "UnavailableMissing", "UnavailableOther"};
+inline constexpr std::string_view kDependencyStatusNames[] = {"Available", "UnavailableDisabled", "UnavailableMissing",
+                                                              "UnavailableOther"};
 constexpr std::span<const std::string_view> EnumNames(DependencyStatus) { return kDependencyStatusNames; }
 
 /// How a fetch's task ended.

@@ -87,9 +87,9 @@ Routine GameLoading::SlowTransititon() {
 
 void GameLoading::BurstTransition() {
     const float from = progressBar ? progressBar->Value() : 0;
-    _tweens.push_back(
-        Tween::Virtual(*this, from, 1, loadingDuration, [this](float v) { ShowProgress(v, false); })
-            .SetEase(Ease::Linear));
+    _tweens.push_back(Tween::Virtual(*this, from, 1, loadingDuration, [this](float v) {
+                          ShowProgress(v, false);
+                      }).SetEase(Ease::Linear));
     auto done = Tween::Delay(*this, loadingDuration);
     done.OnComplete([this] {
         if (blackBackground) {

@@ -1,7 +1,8 @@
 #include "Scripts/Loading/GameLoadingLayout.h"
 
-#include <array>
 #include <fmt/core.h>
+
+#include <array>
 
 #include "Platform/Scene/Node.h"
 #include "Platform/UI/Canvas.h"

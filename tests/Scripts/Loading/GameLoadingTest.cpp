@@ -37,7 +37,8 @@ protected:
         UI::Install();
         Tween::Install();
         SceneManager::Register(std::string(GameConstants::MENU_SCENE), [this](Scene&) { ++menuLoads; });
-        SceneManager::Register("Loading", [this](Scene& scene) { loading = &BuildGameLoadingLayout(scene.Create("GameLoading")); });
+        SceneManager::Register(
+            "Loading", [this](Scene& scene) { loading = &BuildGameLoadingLayout(scene.Create("GameLoading")); });
         SceneManager::Load("Loading");
         Engine::Step(kFrame);
         EventManager::OnLoadTransitionComplete += {this, &GameLoadingTest::Completed};
