@@ -19,6 +19,7 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Device.h"
 #include "Platform/Services/Haptics.h"
+#include "Platform/Services/StandIns.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/InputBridge.h"
@@ -47,6 +48,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 void InstallModules(const LaunchOptions& options) {
     Device::SetScreen(Display::PixelWidth(), Display::PixelHeight(), Display::PixelDensity());
     Device::AllowOpeningUrls(!options.headless);
+    Device::SetOnline(StandIns::Online());
     Renderer::Install();
     Input::Install();
     UI::Install();

@@ -1,6 +1,7 @@
 #include "App/Scenes.h"
 
 #include "App/LevelScene.h"
+#include "App/LoadingScene.h"
 #include "Content/Audio/SoundLibrary.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Kit/Configurations/ConfigsInjector.h"
@@ -10,11 +11,7 @@
 #include "Kit/Sounds/SoundsController.h"
 #include "Kit/UIView/UIViewController.h"
 #include "Kit/UIView/UIViewRefs.h"
-#include "Monetization/Analytics/AnalyticsManager.h"
-#include "Monetization/Analytics/AnalyticsSinks.h"
-#include "Monetization/Analytics/InAppReviewManager.h"
-#include "Monetization/Analytics/InternetConnectivityChecker.h"
-#include "Monetization/Analytics/WendrelTracking.h"
+#include "Monetization/Consent/ConsentFormScreen.h"
 #include "PartnerKit/Tween/WendrelTweenManager.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Scene.h"
@@ -30,26 +27,11 @@ namespace {
 // Above the views: the no-internet dialog and anything else that must cover a whole screen.
 constexpr int kViewsSortOrder = 10;
 
-/// The analytics and its companions, kept for the whole run: the fan-out starts the services as it wakes.
-void BuildAnalytics() {
-    Node& analytics = SceneManager::CreateNode("AnalyticsManager");
-    analytics.Add<AnalyticsManager>();
-    analytics.Add<FacebookObject>();
-    analytics.Add<CurrencyTrackingController>();
-    analytics.Add<InAppReviewManager>();
-    analytics.Add<InternetConnectivityChecker>();
-}
-
 /// The services that live for the whole run: made once, on the first load of the menu scene, and kept across loads.
 void BuildRunServices(Scene& scene) {
     if (!WendrelTweenManager::Instance()) scene.Create("WendrelTweenManager").Add<WendrelTweenManager>();
     if (!SoundsController::Instance())
         if (Node* sounds = Catalogue::Instantiate("SoundsController")) SceneManager::Survive(*sounds);
-    static bool analyticsMade = false;
-    if (!analyticsMade) {
-        BuildAnalytics();
-        analyticsMade = true;
-    }
     static bool dialogMade = false;
     if (!dialogMade) {
         CreateConnectivityDialog();
@@ -93,9 +75,11 @@ void BuildMenuScene(Scene& scene) {
 void RegisterScenes() {
     SoundLibrary::Install();
     RegisterLevels();
+    InstallConsentFormScreen();
+    SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
                            [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });
 }
 
-std::string_view FirstScene() { return GameConstants::MENU_SCENE; }
+std::string_view FirstScene() { return kLoadingScene; }

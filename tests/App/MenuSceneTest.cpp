@@ -2,6 +2,7 @@
 
 #include "App/Scenes.h"
 #include "Kit/Configurations/Configs.h"
+#include "Kit/Configurations/GameConstants.h"
 #include "Kit/Events/ViewEvents.h"
 #include "Kit/Sounds/SoundsController.h"
 #include "Kit/UIView/BaseUIViewController.h"
@@ -56,7 +57,7 @@ protected:
             root.Add<ProbeView>();
         });
         RegisterScenes();
-        SceneManager::Load(std::string(FirstScene()));
+        SceneManager::Load(std::string(GameConstants::MENU_SCENE));
         for (int i = 0; i < 3; ++i) Engine::Step(1 / 60.0);
     }
     void TearDown() override {
