@@ -10,6 +10,9 @@
 #include "Kit/Sounds/SoundsController.h"
 #include "Kit/UIView/UIViewController.h"
 #include "Kit/UIView/UIViewRefs.h"
+#include "Monetization/Ads/AdBreakLayout.h"
+#include "Monetization/Ads/AdsManager.h"
+#include "Monetization/Ads/AdsManagerTemplate.h"
 #include "PartnerKit/Tween/WendrelTweenManager.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Scene.h"
@@ -30,6 +33,7 @@ void BuildRunServices(Scene& scene) {
     if (!WendrelTweenManager::Instance()) scene.Create("WendrelTweenManager").Add<WendrelTweenManager>();
     if (!SoundsController::Instance())
         if (Node* sounds = Catalogue::Instantiate("SoundsController")) SceneManager::Survive(*sounds);
+    if (!AdsManager::Instance()) CreateAdsManager();
     static bool dialogMade = false;
     if (!dialogMade) {
         CreateConnectivityDialog();
@@ -73,6 +77,7 @@ void BuildMenuScene(Scene& scene) {
 void RegisterScenes() {
     SoundLibrary::Install();
     RegisterLevels();
+    RegisterAdBreakView();
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
                            [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });
