@@ -20,7 +20,10 @@ AdvertSdk& AdvertSdk::For(std::string_view network) {
 }
 
 void AdvertSdk::Set(std::string_view network, std::unique_ptr<AdvertSdk> sdk) {
-    Sdks()[std::string(network)] = std::move(sdk);
+    if (sdk)
+        Sdks()[std::string(network)] = std::move(sdk);
+    else if (auto found = Sdks().find(network); found != Sdks().end())
+        Sdks().erase(found);
 }
 
 std::string_view FormatKey(AdvertSdk::Format format) {

@@ -54,7 +54,7 @@ public:
 
     /// The SDK of the network named `network` ("direct", "mediation"): the stand-in unless Set gave another.
     static AdvertSdk& For(std::string_view network);
-    /// Puts `sdk` behind the network named `network`.
+    /// Puts `sdk` behind the network named `network`; nullptr goes back to a fresh stand-in.
     static void Set(std::string_view network, std::unique_ptr<AdvertSdk> sdk);
 };
 
