@@ -20,8 +20,16 @@ int GiftCoins() { return Configs::GameConfigs ? Configs::GameConfigs->AdBreakCoi
 }  // namespace
 
 void AdBreakView::OnEnable() {
-    Routines::After(*this, InterDelay(), [this] { ShowAD(); });
+    // A view is made inactive and shown again within one frame, which leaves an earlier request standing: one
+    // interstitial per showing.
+    Routines::Stop(_showAd);
+    _showAd = Routines::After(*this, InterDelay(), [this] { ShowAD(); });
     if (_ViewRefs && _ViewRefs->txtAmount) _ViewRefs->txtAmount->SetText(fmt::format("x{}", GiftCoins()));
+}
+
+void AdBreakView::OnDisable() {
+    Routines::Stop(_showAd);
+    _showAd = {};
 }
 
 void AdBreakView::ShowAD() {

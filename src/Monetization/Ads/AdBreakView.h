@@ -2,6 +2,7 @@
 
 #include "Monetization/Ads/AdBreakViewRefs.h"
 #include "Kit/UIView/BaseUIViewController.h"
+#include "Platform/Scene/Routine.h"
 
 /// A short pause between levels: the popup announces a coin gift, an interstitial plays in the ad-break placement,
 /// and when it is over the coins are paid, the popup scales out and `OnAdBreakOver` lets the level flow go on. When
@@ -22,6 +23,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void RegisterEvents() override {}
     void UnregisterEvents() override {}
     void InitializeTexts() override {}
@@ -30,4 +32,6 @@ protected:
 private:
     void PayGift();
     void EndBreak();
+
+    RoutineId _showAd;
 };
