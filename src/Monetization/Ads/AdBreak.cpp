@@ -52,7 +52,8 @@ void AdBreak::ShowAdBreak() {
         *this, kInterstitialDelaySeconds,
         [this] {
             if (AdsManager* ads = AdsManager::Instance())
-                ads->CallInterstitial(AdsManager::AdsPlacement::int_ad_break, [this] { AdCallBack(); }, false);
+                ads->CallInterstitial(
+                    AdsManager::AdsPlacement::int_ad_break, [this] { AdCallBack(); }, false);
         },
         true);
 }

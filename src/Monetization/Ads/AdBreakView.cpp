@@ -35,8 +35,8 @@ void AdBreakView::OnDisable() {
 void AdBreakView::ShowAD() {
     AdsManager* ads = AdsManager::Instance();
     const bool started = ads && ads->IsInterCanBeSeenAfterLastInter() && ads->IsInterstitialAdLoaded() &&
-                         ads->CallInterstitial(AdsManager::AdsPlacement::int_ad_break, [this] { OnInterShown(); },
-                                               false);
+                         ads->CallInterstitial(
+                             AdsManager::AdsPlacement::int_ad_break, [this] { OnInterShown(); }, false);
     // The popup has no button: left standing, it would hold the level flow for ever.
     if (!started) EndBreak();
 }
@@ -49,12 +49,13 @@ void AdBreakView::OnInterShown() {
             if (GamePersistentVariable::IsVibrate) HapticImpact::HeavyHapticImpact();
         },
         true);
-    Routines::After(*this, kGiftSeconds, [this] { PayGift(); }, true);
+    Routines::After(
+        *this, kGiftSeconds, [this] { PayGift(); }, true);
 }
 
 void AdBreakView::PayGift() {
     UserResourcesObserver& store = _ViewRefs && _ViewRefs->userResourcesObserver ? *_ViewRefs->userResourcesObserver
-                                                                                   : UserResourcesObserver::Shared();
+                                                                                 : UserResourcesObserver::Shared();
     const int coins = GiftCoins();
     store.ChangeCoin(float(coins));
     EventManager::DoFireUpdateCoinTextEvent(store.userResources.coinQuantity);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Monetization/Ads/AdBreakViewRefs.h"
 #include "Kit/UIView/BaseUIViewController.h"
+#include "Monetization/Ads/AdBreakViewRefs.h"
 #include "Platform/Scene/Routine.h"
 
 /// A short pause between levels: the popup announces a coin gift, an interstitial plays in the ad-break placement,

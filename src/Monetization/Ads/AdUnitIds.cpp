@@ -42,20 +42,24 @@ const AdUnitIds& AdUnitIds::Get() {
             const DataCursor direct = document.Root().Member("direct");
             const DataCursor mediation = document.Root().Member("mediation");
             constexpr std::string_view kDirectForm = "an ad unit id (prefix-pub-16 digits/10 digits)";
-            for (auto [field, id] : {std::pair<std::string_view, std::string*>{"interstitial", &read.direct.interstitial},
-                                     {"rewarded", &read.direct.rewarded},
-                                     {"banner", &read.direct.banner},
-                                     {"appOpen", &read.direct.appOpen},
-                                     {"mediumRectangle", &read.direct.mediumRectangle}})
+            for (auto [field, id] :
+                 {std::pair<std::string_view, std::string*>{"interstitial", &read.direct.interstitial},
+                  {"rewarded", &read.direct.rewarded},
+                  {"banner", &read.direct.banner},
+                  {"appOpen", &read.direct.appOpen},
+                  {"mediumRectangle", &read.direct.mediumRectangle}})
                 Check(direct, field, *id, IsDirectUnit, kDirectForm);
-            Check(direct, "testDevice", read.direct.testDevice,
-                  [](std::string_view id) { return AllOf(id, 32, IsUpperHex); }, "32 upper-case hexadecimal digits");
-            for (auto [field, id] : {std::pair<std::string_view, std::string*>{"interstitial", &read.mediation.interstitial},
-                                     {"rewarded", &read.mediation.rewarded},
-                                     {"banner", &read.mediation.banner},
-                                     {"mediumRectangle", &read.mediation.mediumRectangle}})
-                Check(mediation, field, *id, [](std::string_view id) { return AllOf(id, 16, IsLowerHex); },
-                      "16 lower-case hexadecimal digits");
+            Check(
+                direct, "testDevice", read.direct.testDevice,
+                [](std::string_view id) { return AllOf(id, 32, IsUpperHex); }, "32 upper-case hexadecimal digits");
+            for (auto [field, id] :
+                 {std::pair<std::string_view, std::string*>{"interstitial", &read.mediation.interstitial},
+                  {"rewarded", &read.mediation.rewarded},
+                  {"banner", &read.mediation.banner},
+                  {"mediumRectangle", &read.mediation.mediumRectangle}})
+                Check(
+                    mediation, field, *id, [](std::string_view id) { return AllOf(id, 16, IsLowerHex); },
+                    "16 lower-case hexadecimal digits");
         }
         document.ReportFaults();
         return read;

@@ -4,8 +4,9 @@
 
 #include "Platform/Core/Fields.h"
 
-/// The ad unit ids of the deployment, from assets/Services/ad_units.json, checked when read: the direct network's ids look like "prefix-pub-" + 16 digits + "/" + 10 digits, the mediation network's are 16
-/// lower-case hexadecimal digits, the test device is 32 upper-case ones. An empty id is a format not served.
+/// The ad unit ids of the deployment, from assets/Services/ad_units.json, checked when read: the direct network's ids
+/// look like "prefix-pub-" + 16 digits + "/" + 10 digits, the mediation network's are 16 lower-case hexadecimal digits,
+/// the test device is 32 upper-case ones. An empty id is a format not served.
 struct AdUnitIds {
     /// The network that serves every device.
     struct Direct {

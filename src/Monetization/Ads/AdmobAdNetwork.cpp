@@ -58,7 +58,9 @@ Routine AdmobAdNetwork::StartUp() {
 void AdmobAdNetwork::NextFrame(std::function<void()> work) { Routines::After(*this, 0, std::move(work)); }
 
 void AdmobAdNetwork::ReportRevenue(double revenue, const AdImpressionData& impression) const {
-    AdsReports::Send({.kind = AdsReportKind::AdmobRevenue, .network = AdNetwork::AdmobAdNetwork, .revenue = revenue,
+    AdsReports::Send({.kind = AdsReportKind::AdmobRevenue,
+                      .network = AdNetwork::AdmobAdNetwork,
+                      .revenue = revenue,
                       .impression = impression});
 }
 
@@ -122,12 +124,13 @@ void AdmobAdNetwork::ResetState() {
 // Medium rectangle --------------------------------------------------------------------------------------------------
 
 AdvertSdk::Listener AdmobAdNetwork::MrecListener() {
-    return {.loaded = Guarded([this] {
-                isMRecLoaded = true;
-                Sdk().Hide(Format::MediumRectangle);
-            }),
-            .loadFailed = Guarded([this](const std::string&) { isMRecLoaded = false; }),
-            .paid = Guarded([this](double revenue) { NextFrame([this, revenue] { ReportRevenue(revenue, mrecImp); }); })};
+    return {
+        .loaded = Guarded([this] {
+            isMRecLoaded = true;
+            Sdk().Hide(Format::MediumRectangle);
+        }),
+        .loadFailed = Guarded([this](const std::string&) { isMRecLoaded = false; }),
+        .paid = Guarded([this](double revenue) { NextFrame([this, revenue] { ReportRevenue(revenue, mrecImp); }); })};
 }
 
 void AdmobAdNetwork::CreateMREC() {
@@ -180,9 +183,8 @@ void AdmobAdNetwork::LoadAppOpenAd() {
                         _hasAppOpenAd = true;
                         appOpenImp = {APP_OPEN_AD_UNIT_ID, AdFormat::AppOpen};
                     }),
-                    .loadFailed = [](const std::string& error) {
-                        Log::Info("Failed to load APPOPEN ad. (reason: {})", error);
-                    },
+                    .loadFailed =
+                        [](const std::string& error) { Log::Info("Failed to load APPOPEN ad. (reason: {})", error); },
                     .opened = Guarded([this] { isShowingAppOpenAd = true; }),
                     .closed = forget,
                     .showFailed = forget,
@@ -202,23 +204,23 @@ void AdmobAdNetwork::ShowAppOpen() {
 void AdmobAdNetwork::LoadInterstitialAd() {
     interImp = {INTER_AD_UNIT_ID, AdFormat::Interstitial};
     _hasInterstitialAd = false;
-    Sdk().Load(Format::Interstitial, INTER_AD_UNIT_ID,
-               {.loaded = Guarded([this] {
-                    _retryInterstitialAttempt = 0;
-                    _hasInterstitialAd = true;
-                }),
-                .loadFailed = Guarded([this](const std::string&) { OnInterstitialLoadFailed(); }),
-                .closed = Guarded([this] {
-                    EventManager::DoFireAdmobInterAdClosed();
-                    LoadInterstitialAd();
-                }),
-                .showFailed = Guarded([](const std::string&) {
-                    AdsReports::Send(
-                        {.kind = AdsReportKind::InterVideoDisplayFailed, .network = AdNetwork::AdmobAdNetwork});
-                    // Not a close: nothing was watched, though the facade must let the caller go on.
-                    interstitialShowFailedEvent.Invoke();
-                }),
-                .paid = Guarded([this](double revenue) { ReportRevenue(revenue, interImp); })});
+    Sdk().Load(
+        Format::Interstitial, INTER_AD_UNIT_ID,
+        {.loaded = Guarded([this] {
+             _retryInterstitialAttempt = 0;
+             _hasInterstitialAd = true;
+         }),
+         .loadFailed = Guarded([this](const std::string&) { OnInterstitialLoadFailed(); }),
+         .closed = Guarded([this] {
+             EventManager::DoFireAdmobInterAdClosed();
+             LoadInterstitialAd();
+         }),
+         .showFailed = Guarded([](const std::string&) {
+             AdsReports::Send({.kind = AdsReportKind::InterVideoDisplayFailed, .network = AdNetwork::AdmobAdNetwork});
+             // Not a close: nothing was watched, though the facade must let the caller go on.
+             interstitialShowFailedEvent.Invoke();
+         }),
+         .paid = Guarded([this](double revenue) { ReportRevenue(revenue, interImp); })});
 }
 
 void AdmobAdNetwork::OnInterstitialLoadFailed() {
@@ -237,28 +239,28 @@ void AdmobAdNetwork::ShowInterstitial(std::string /*placement*/) {
 void AdmobAdNetwork::LoadRewardedAd() {
     rewardedImp = {REWARDED_AD_UNIT_ID, AdFormat::Rewarded};
     _hasRewardedAd = false;
-    Sdk().Load(
-        Format::Rewarded, REWARDED_AD_UNIT_ID,
-        {.loaded = Guarded([this] {
-             _retryRewardedAttempt = 0;
-             _hasRewardedAd = true;
-         }),
-         .loadFailed = Guarded([this](const std::string& error) { OnRewardedLoadFailed(error); }),
-         // Closed once, whether or not the reward was earned: the reward reaches the caller on its own road.
-         .closed = Guarded([this] {
-             NextFrame([this] {
-                 LoadRewardedAd();
-                 EventManager::DoFireAdmobRewardAdClosed();
-             });
-         }),
-         .showFailed = Guarded([this](const std::string&) {
-             NextFrame([] {
-                 AdsReports::Send(
-                     {.kind = AdsReportKind::RewardedVideoDisplayFailed, .network = AdNetwork::AdmobAdNetwork});
-             });
-         }),
-         .rewarded = Guarded([this] { rewardVideoFlag = true; }),
-         .paid = Guarded([this](double revenue) { NextFrame([this, revenue] { ReportRevenue(revenue, rewardedImp); }); })});
+    Sdk().Load(Format::Rewarded, REWARDED_AD_UNIT_ID,
+               {.loaded = Guarded([this] {
+                    _retryRewardedAttempt = 0;
+                    _hasRewardedAd = true;
+                }),
+                .loadFailed = Guarded([this](const std::string& error) { OnRewardedLoadFailed(error); }),
+                // Closed once, whether or not the reward was earned: the reward reaches the caller on its own road.
+                .closed = Guarded([this] {
+                    NextFrame([this] {
+                        LoadRewardedAd();
+                        EventManager::DoFireAdmobRewardAdClosed();
+                    });
+                }),
+                .showFailed = Guarded([this](const std::string&) {
+                    NextFrame([] {
+                        AdsReports::Send(
+                            {.kind = AdsReportKind::RewardedVideoDisplayFailed, .network = AdNetwork::AdmobAdNetwork});
+                    });
+                }),
+                .rewarded = Guarded([this] { rewardVideoFlag = true; }),
+                .paid = Guarded(
+                    [this](double revenue) { NextFrame([this, revenue] { ReportRevenue(revenue, rewardedImp); }); })});
 }
 
 void AdmobAdNetwork::OnRewardedLoadFailed(const std::string& error) {

@@ -7,8 +7,8 @@
 #include "Kit/Utility/Utility.h"
 #include "Monetization/Ads/ActionHelper.h"
 #include "Monetization/Ads/AdConsent.h"
-#include "Monetization/Ads/AdsReports.h"
 #include "Monetization/Ads/AdmobAdNetwork.h"
+#include "Monetization/Ads/AdsReports.h"
 #include "Monetization/Ads/MaxAdNetwork.h"
 #include "Monetization/Ads/RamInfo.h"
 #include "Platform/Core/EnumNames.h"
@@ -102,7 +102,9 @@ void AdsManager::Initialize(bool /*personalised*/) {
         admobAdNetwork->SetIsAdmobOnly(!isMaxAvailable);
         admobAdNetwork->Initialize(consent);
     }
-    if (!isMaxAvailable) Routines::After(*this, kBannerStartSeconds, [this] { StartShowingBanner(); }, true);
+    if (!isMaxAvailable)
+        Routines::After(
+            *this, kBannerStartSeconds, [this] { StartShowingBanner(); }, true);
     lastDisplayInterstitialTime = Time::Wall();
     canShowAppOpenAd = true;
 }
@@ -220,8 +222,7 @@ void AdsManager::ReallowAppOpenLater() {
 }
 
 void AdsManager::MaxInterstitialClosed() {
-    AdsReports::Send(
-        {.kind = AdsReportKind::InterstitialShown, .network = interAdNetwork, .text = interAdPlacement});
+    AdsReports::Send({.kind = AdsReportKind::InterstitialShown, .network = interAdNetwork, .text = interAdPlacement});
     OnInterstitialClosed();
     ReallowAppOpenLater();
 }

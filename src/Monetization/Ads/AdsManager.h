@@ -26,7 +26,12 @@
 ///         GoOn();  // nothing was started: the caller goes on by itself
 class AdsManager : public Component {
 public:
-    enum class AdsPlacement : int32_t { int_app_open = 0, int_level_complete = 1, int_retry_level = 2, int_ad_break = 3 };
+    enum class AdsPlacement : int32_t {
+        int_app_open = 0,
+        int_level_complete = 1,
+        int_retry_level = 2,
+        int_ad_break = 3
+    };
 
     /// Real seconds after which an interstitial that never reported back runs the caller's action.
     static constexpr float kInterstitialTimeoutSeconds = 20;

@@ -85,13 +85,17 @@ constexpr const char* kTestMrecPlacement = "test";
 }  // namespace
 
 void AdsManager::ShowMobInter() { admobAdNetwork->ShowInterstitial(kTestInterPlacement); }
-void AdsManager::ShowMobRewarded() { admobAdNetwork->ShowRewardedAd(kTestRewardedPlacement, [](bool) {}); }
+void AdsManager::ShowMobRewarded() {
+    admobAdNetwork->ShowRewardedAd(kTestRewardedPlacement, [](bool) {});
+}
 void AdsManager::ShowMobBanner() { admobAdNetwork->ShowBanner(); }
 void AdsManager::HideMobBanner() { admobAdNetwork->HideBanner(); }
 void AdsManager::ShowMobMrecBanner() { admobAdNetwork->ShowMRec(kTestMrecPlacement); }
 void AdsManager::HideMobMrecBanner() { admobAdNetwork->HideMRec(); }
 void AdsManager::ShowInter() { adNetwork->ShowInterstitial(kTestInterPlacement); }
-void AdsManager::ShowRewarded() { adNetwork->ShowRewardedAd(kTestRewardedPlacement, [](bool) {}); }
+void AdsManager::ShowRewarded() {
+    adNetwork->ShowRewardedAd(kTestRewardedPlacement, [](bool) {});
+}
 void AdsManager::ShowMaxBanner() { adNetwork->ShowBanner(); }
 void AdsManager::HideMaxBanner() { adNetwork->HideBanner(); }
 void AdsManager::ShowMrecBanner() { adNetwork->ShowMRec(kTestMrecPlacement); }

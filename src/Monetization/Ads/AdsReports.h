@@ -31,12 +31,23 @@ enum class AdsReportKind : int32_t {
     SessionEnd,                  // the app quits
 };
 
-inline constexpr std::array<std::string_view, 17> kAdsReportKindNames{
-    "InterstitialTried",   "InterstitialSuccess",        "InterstitialFailed", "InterstitialShown",
-    "InterVideoDisplayFailed", "RewardedVideoTried",     "RewardedVideoSuccess", "RewardedVideoFailed",
-    "RewardedVideoShown",  "RewardedVideoDisplayFailed", "BannerTried",        "BannerLoadSuccess",
-    "BannerShown",         "CrashLog",                   "AdmobRevenue",       "MaxRevenue",
-    "SessionEnd"};
+inline constexpr std::array<std::string_view, 17> kAdsReportKindNames{"InterstitialTried",
+                                                                      "InterstitialSuccess",
+                                                                      "InterstitialFailed",
+                                                                      "InterstitialShown",
+                                                                      "InterVideoDisplayFailed",
+                                                                      "RewardedVideoTried",
+                                                                      "RewardedVideoSuccess",
+                                                                      "RewardedVideoFailed",
+                                                                      "RewardedVideoShown",
+                                                                      "RewardedVideoDisplayFailed",
+                                                                      "BannerTried",
+                                                                      "BannerLoadSuccess",
+                                                                      "BannerShown",
+                                                                      "CrashLog",
+                                                                      "AdmobRevenue",
+                                                                      "MaxRevenue",
+                                                                      "SessionEnd"};
 constexpr std::span<const std::string_view> EnumNames(AdsReportKind) { return kAdsReportKindNames; }
 
 /// One report of the adverts.

@@ -67,12 +67,13 @@ void MaxAdNetwork::LoadInterstitialAd() {
                                 {.kind = AdsReportKind::InterVideoDisplayFailed, .network = AdNetwork::MaxAdNetwork});
                         interstitialDisplayFailedEvent.Invoke();
                     }),
-                    .paid = [](double revenue) {
-                        AdsReports::Send({.kind = AdsReportKind::MaxRevenue,
-                                          .network = AdNetwork::MaxAdNetwork,
-                                          .revenue = revenue,
-                                          .impression = {"", AdFormat::Interstitial}});
-                    }});
+                    .paid =
+                        [](double revenue) {
+                            AdsReports::Send({.kind = AdsReportKind::MaxRevenue,
+                                              .network = AdNetwork::MaxAdNetwork,
+                                              .revenue = revenue,
+                                              .impression = {"", AdFormat::Interstitial}});
+                        }});
     } catch (const std::exception& e) {
         AdsReports::CrashLog("load_interstitial_", e.what());
     }
@@ -119,7 +120,8 @@ AdvertSdk::Listener MaxAdNetwork::RewardedListener() {
             }),
             .paid = Guarded([this](double revenue) {
                 Log(fmt::format("OnRewardedAdRevenuePaidEvent AdUnit: {}, Revenue: {}, ", rewardedAdUnitId, revenue));
-                Log(fmt::format("Rewarded ad revenue paid - AdUnit: {}, Revenue: {}, Network: {}, Country: {}, "
+                Log(
+                    fmt::format("Rewarded ad revenue paid - AdUnit: {}, Revenue: {}, Network: {}, Country: {}, "
                                 "Placement: {}",
                                 rewardedAdUnitId, revenue, kNetwork, Sdk().CountryCode(), _lastRewardedPlacement));
                 AdsReports::Send({.kind = AdsReportKind::MaxRevenue,
@@ -160,7 +162,8 @@ void MaxAdNetwork::OnUpdate() {
     if (!actionToCallOnRewardedAdReceivedReward) return;
     // Taken out now, so that a second reward notice within the delay cannot pay the caller twice.
     auto callback = std::exchange(actionToCallOnRewardedAdReceivedReward, nullptr);
-    Routines::After(*this, kRewardCallbackSeconds, [callback] { callback(true); }, true);
+    Routines::After(
+        *this, kRewardCallbackSeconds, [callback] { callback(true); }, true);
 }
 
 void MaxAdNetwork::OnRewardedAdLoadFailedEvent() {

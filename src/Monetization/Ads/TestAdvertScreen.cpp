@@ -8,14 +8,15 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Layout.h"
 #include "Platform/UI/Localization.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
+#include "Theme/Metrics.h"
 #include "Theme/Palette.h"
 #include "Theme/Popup.h"
 #include "Theme/PopupTransition.h"
 #include "Theme/ProgressBar.h"
-#include "Theme/Metrics.h"
 #include "Theme/Shapes.h"
 
 namespace {
@@ -59,7 +60,7 @@ void TestAdvertScreen::OpenFullScreen(AdvertSdk::Format format, std::string_view
     // Built as a template, so that the advert wakes only once its parts are filled in.
     _fullScreen = &SceneManager::Instantiate(
         [&](Node& root) { BuildFullScreen(root, format, network, rewardSeconds, std::move(close)); }, &Canvas(),
-        kOwner);
+        "TestAdvertScreen");
 }
 
 void TestAdvertScreen::BuildFullScreen(Node& root, AdvertSdk::Format format, std::string_view network,
@@ -68,7 +69,7 @@ void TestAdvertScreen::BuildFullScreen(Node& root, AdvertSdk::Format format, std
     // Opaque, so that the game does not show through what stands for someone else's picture.
     Theme::GradientLayer(root, "Screen", 0, Theme::Palette::kPanelShade, Theme::Palette::kInk).raycastTarget = true;
 
-    Node& card = UIRect::Create(root, "Card").node();
+    Node& card = UIRect::Create(root, kOwner).node();
     auto popup = Theme::Popup(card, "TestAdvert.Title");
     popup.body.Icon("ad", Size::Hero);
     popup.body.Text(TextStyle::Reward, TitleKey(format));
@@ -112,6 +113,7 @@ Node& TestAdvertScreen::BuildStrip(AdvertSdk::Format format, std::string_view ne
     Theme::Box content = banner ? Theme::Box(strip, std::string(rect.node().Name())).Row(kStripIconGap)
                                 : Theme::Box::Column(strip, std::string(rect.node().Name()), 20);
     content.node().Get<UIRect>()->Stretch();
+    if (auto* column = content.node().Get<VerticalLayoutGroup>()) column->childAlignment = TextAnchor::MiddleCenter;
     content.Icon("ad", banner ? Size::Small : Size::Large);
     content.Text(TextStyle::Caption, TitleKey(format));
     if (!banner) content.Text(TextStyle::Caption, NetworkKey(network));
@@ -132,7 +134,8 @@ Node* TestAdvertScreen::Rectangle() const { return _rectangle.Get(); }
 
 void TestAdvert::OnEnable() {
     _openedAt = Time::RealNow();
-    if (close) close->onClick.AddListener(*this, [this] {
+    if (close)
+        close->onClick.AddListener(*this, [this] {
             if (auto closing = onClose) closing();
         });
 }

@@ -67,8 +67,7 @@ void AdvertSdkStandIn::Answer(float seconds, std::function<void()> answer) {
     StandIns::AnswerLater(*this, seconds, std::move(answer));
 }
 
-void AdvertSdkStandIn::Start(bool personalised, std::vector<std::string> testDevices,
-                             std::function<void(bool)> done) {
+void AdvertSdkStandIn::Start(bool personalised, std::vector<std::string> testDevices, std::function<void(bool)> done) {
     _personalised = personalised;
     Log::Info("Test adverts ({}): starting, {} adverts, {} test devices", _network,
               personalised ? "personalised" : "non-personalised", testDevices.size());
@@ -90,9 +89,9 @@ void AdvertSdkStandIn::Load(Format format, const std::string& unit, Listener lis
 void AdvertSdkStandIn::AnswerLoad(Format format, int generation) {
     AdvertSlot& slot = Slot(format);
     if (slot.generation != generation) return;
-    const char* error = !_started             ? "The SDK has not started"
-                        : slot.unit.empty()   ? "No ad unit"
-                        : !StandIns::Online() ? "No network"
+    const char* error = !_started                    ? "The SDK has not started"
+                        : slot.unit.empty()          ? "No ad unit"
+                        : !StandIns::Online()        ? "No network"
                         : !_settings.fill.Of(format) ? "No fill"
                                                      : nullptr;
     if (error) {
@@ -115,8 +114,7 @@ void AdvertSdkStandIn::RefreshBanner(Format format, int generation) {
 bool AdvertSdkStandIn::IsReady(Format format) const { return Slot(format).loaded && _showing != format; }
 
 void AdvertSdkStandIn::Show(Format format, const std::string& placement) {
-    if (_settings.showThrows.Of(format))
-        throw std::runtime_error("the test advert SDK refused to start the advert");
+    if (_settings.showThrows.Of(format)) throw std::runtime_error("the test advert SDK refused to start the advert");
     AdvertSlot& slot = Slot(format);
     if (IsStrip(format)) {
         if (!slot.loaded) return;
@@ -142,7 +140,8 @@ void AdvertSdkStandIn::Show(Format format, const std::string& placement) {
 void AdvertSdkStandIn::Open(Format format) {
     _showing = format;
     _showToken = std::make_unique<Tracked>();
-    if (TestAdvertScreens* screens = Screens()) screens->OpenFullScreen(format, _network, _settings.rewardSeconds, [this] { Close(); });
+    if (TestAdvertScreens* screens = Screens())
+        screens->OpenFullScreen(format, _network, _settings.rewardSeconds, [this] { Close(); });
     const Listener& listener = Slot(format).listener;
     Tell(listener.opened);
     Tell(listener.paid, _settings.revenuePerAdvert);

@@ -22,10 +22,10 @@ protected:
         UI::SetScreenSize(540, 960);
         UI::Install();
         EventManager::OnAdBreakOver += {&listener, "over", [this] { ++overs; }};
-        EventManager::OnAssetEarn += {&listener, "earn",
-                                      [this](GameEnum::AssetType, int amount, std::string source, std::string item) {
-                                          earned.push_back(fmt::format("{} {} {}", amount, source, item));
-                                      }};
+        EventManager::OnAssetEarn +=
+            {&listener, "earn", [this](GameEnum::AssetType, int amount, std::string source, std::string item) {
+                 earned.push_back(fmt::format("{} {} {}", amount, source, item));
+             }};
     }
 
     /// Opens the popup over a canvas, as the view controller does.

@@ -83,7 +83,8 @@ protected:
     }
 
     int Count(AdsReportKind kind) const {
-        return int(std::count_if(reports.begin(), reports.end(), [kind](const AdsReport& r) { return r.kind == kind; }));
+        return int(
+            std::count_if(reports.begin(), reports.end(), [kind](const AdsReport& r) { return r.kind == kind; }));
     }
     static AdvertSdkStandIn& Sdk(std::string_view network) {
         return static_cast<AdvertSdkStandIn&>(AdvertSdk::For(network));

@@ -13,7 +13,10 @@ namespace {
 class AdsManagerTest : public AdsTest {
 protected:
     /// Calls an interstitial whose action counts its runs.
-    bool Call(int& runs) { return ads->CallInterstitial(Placement::int_level_complete, [&runs] { ++runs; }, false); }
+    bool Call(int& runs) {
+        return ads->CallInterstitial(
+            Placement::int_level_complete, [&runs] { ++runs; }, false);
+    }
 };
 
 }  // namespace
