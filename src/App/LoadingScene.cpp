@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Monetization/Ads/AdsManager.h"
+#include "Monetization/Ads/AdsManagerTemplate.h"
 #include "Monetization/Analytics/AnalyticsManager.h"
 #include "Monetization/Analytics/AnalyticsSinks.h"
 #include "Monetization/Analytics/InAppReviewManager.h"
@@ -47,6 +49,8 @@ void BuildAnalytics(Scene& scene) {
 void BuildLoadingScene(Scene& scene) {
     static bool analyticsMade = false;
     if (!analyticsMade) BuildAnalytics(scene), analyticsMade = true;
+    // The advert facade listens for consent, which this scene gathers.
+    if (!AdsManager::Instance()) CreateAdsManager();
     const StartupSettings settings = ReadSettings();
     BuildGameLoadingLayout(scene.Create("GameLoading"));
     scene.Create("LoadingController").Add<LoadingController>();

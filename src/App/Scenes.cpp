@@ -11,6 +11,9 @@
 #include "Kit/Sounds/SoundsController.h"
 #include "Kit/UIView/UIViewController.h"
 #include "Kit/UIView/UIViewRefs.h"
+#include "Monetization/Ads/AdBreakLayout.h"
+#include "Monetization/Ads/AdsManager.h"
+#include "Monetization/Ads/AdsManagerTemplate.h"
 #include "Monetization/Consent/ConsentFormScreen.h"
 #include "PartnerKit/Tween/WendrelTweenManager.h"
 #include "Platform/Scene/Catalogue.h"
@@ -77,6 +80,7 @@ void RegisterScenes() {
     RegisterLevels();
     InstallConsentFormScreen();
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
+    RegisterAdBreakView();
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
                            [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });

@@ -1,7 +1,6 @@
 #include "Kit/Connectivity/ConnectivityDialogView.h"
 
 #include "Kit/Events/ViewEvents.h"
-#include "Kit/Seams/KitSeams.h"
 #include "Kit/Utility/Utility.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tween.h"

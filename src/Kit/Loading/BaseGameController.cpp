@@ -4,7 +4,6 @@
 #include "Kit/Events/CurrencyEvents.h"
 #include "Kit/Events/ViewEvents.h"
 #include "Kit/RemoteConfig/RemoteConfig.h"
-#include "Kit/Seams/KitSeams.h"
 #include "Kit/UIView/UIViewController.h"
 #include "Kit/Utility/Utility.h"
 #include "Platform/Core/Time.h"

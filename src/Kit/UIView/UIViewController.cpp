@@ -7,7 +7,7 @@
 #include "Kit/Events/ViewEvents.h"
 #include "Kit/Logger/LogSystem.h"
 #include "Kit/RemoteConfig/RemoteConfig.h"
-#include "Kit/Seams/KitSeams.h"
+#include "Kit/Ads/AdsState.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Scene.h"
@@ -122,7 +122,7 @@ void UIViewController::CheckBannerButton() {
     Button* button = _ViewRefs ? _ViewRefs->btnBannerClose.Get() : nullptr;
     if (!button) return;
     button->node().SetActive(false);
-    const bool allowed = !KitSeams::AdsRemoved() && RemoteConfig::enableBannerClose &&
+    const bool allowed = !AdsState::AdsRemoved() && RemoteConfig::enableBannerClose &&
                          UserData::CurrentLevel() >= RemoteConfig::bannerStartLevel && CanShowBannerCloseButton();
     if (allowed) button->node().SetActive(true);
 }

@@ -3,9 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "Monetization/Ads/AdImpression.h"
+#include "Monetization/Ads/AdFormat.h"
 #include "Platform/Services/AnalyticsParameters.h"
 #include "Platform/Services/MediationRevenue.h"
+
+/// What one paid event of the always-started network earned: micros of the currency.
+struct AdValue {
+    int64_t Value = 0;
+    std::string CurrencyCode = "USD";
+};
 
 /// Reports what every advert impression earned to the attribution and analytics services, and carries the game's
 /// own game-data events to the attribution service. Revenue is added up across runs until it passes the remote
