@@ -1,0 +1,54 @@
+#pragma once
+
+// A menu scene with the lives and coin configuration, a data folder of its own and a fixed wall clock, for the
+// tests of coins, lives and the currency bar.
+
+#include <gtest/gtest.h>
+
+#include "Kit/Configurations/Configs.h"
+#include "Platform/Core/Assets.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Scene/Engine.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/TempFolder.h"
+#include "Scripts/Data/GamePersistentVariable.h"
+#include "Platform/Tween/Tween.h"
+
+class EconomyFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    void SetUp() override {
+        Log::SetQuiet(true);
+        Assets::SetDataFolder(folder.Path());
+        // A case of a table starts again from nothing: no preferences, no save file, no shared lives record.
+        Preferences::DeleteAll();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        GamePersistentVariable::livesData.reset();
+        Assets::SetRoots(Assets::DefaultRoot(""));
+        Time::Reset(DateTime::FromCivil(2027, 3, 10, 9));
+        Tween::Install();
+        config.InitialLives = 5;
+        Configs::GameConfigs = &config;
+        Configs::plmConfig = &lives;
+        SceneManager::Register("Gameplay", [](Scene&) {});
+        SceneManager::Load("Gameplay");
+        Step(1);
+    }
+    void TearDown() override { Engine::Reset(); }
+
+    /// Runs frames for `seconds` of real time.
+    static void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) Engine::Step(kFrame);
+    }
+    static void Step(int frames) {
+        for (int i = 0; i < frames; ++i) Engine::Step(kFrame);
+    }
+
+    TempFolder folder;
+    GameConfig config;
+    PelmoraConfig lives;
+};
