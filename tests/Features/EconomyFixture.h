@@ -16,11 +16,12 @@
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Platform/Tween/Tween.h"
 
-class EconomyFixture : public ::testing::Test {
-protected:
+/// The set-up itself, for fixtures that derive from another test base.
+class EconomySetup {
+public:
     static constexpr double kFrame = 1.0 / 60;
 
-    void SetUp() override {
+    void Begin() {
         Log::SetQuiet(true);
         Assets::SetDataFolder(folder.Path());
         // A case of a table starts again from nothing: no preferences, no save file, no shared lives record.
@@ -36,19 +37,24 @@ protected:
         Configs::plmConfig = &lives;
         SceneManager::Register("Gameplay", [](Scene&) {});
         SceneManager::Load("Gameplay");
-        Step(1);
+        StepFrames(1);
     }
-    void TearDown() override { Engine::Reset(); }
 
     /// Runs frames for `seconds` of real time.
-    static void Run(double seconds) {
+    static void RunFor(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame) Engine::Step(kFrame);
     }
-    static void Step(int frames) {
+    static void StepFrames(int frames) {
         for (int i = 0; i < frames; ++i) Engine::Step(kFrame);
     }
 
     TempFolder folder;
     GameConfig config;
     PelmoraConfig lives;
+};
+
+class EconomyFixture : public ::testing::Test, public EconomySetup {
+protected:
+    void SetUp() override { Begin(); }
+    void TearDown() override { Engine::Reset(); }
 };

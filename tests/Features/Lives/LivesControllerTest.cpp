@@ -20,7 +20,7 @@ class LivesControllerTest : public EconomyFixture {
 protected:
     LivesController& StartController() {
         auto& controller = SceneManager::CreateNode("LivesController").Add<LivesController>();
-        Step(1);
+        StepFrames(1);
         return controller;
     }
     static void SaveLives(int lives) {
@@ -70,7 +70,7 @@ TEST_F(LivesControllerTest, SpendingLives) {
     EXPECT_EQ(started, Time::Wall());
     EXPECT_EQ(SavedLives(), 4);
 
-    Run(5);
+    RunFor(5);
     EXPECT_TRUE(EventManager::DoFireOnLivesUsedEvent(1));
     EXPECT_EQ(DatabaseManager::GetTime(kFreeKey, {}), started);
     EXPECT_FALSE(EventManager::DoFireOnLivesUsedEvent(4));
@@ -137,7 +137,7 @@ TEST_F(LivesControllerTest, LivesBelowFullWithoutACountdownStartOne) {
 TEST_F(LivesControllerTest, OnlyOneControllerAnswers) {
     LivesController& first = StartController();
     StartController();
-    Step(1);
+    StepFrames(1);
     EXPECT_EQ(LivesController::Instance(), &first);
     EXPECT_TRUE(EventManager::DoFireOnLivesUsedEvent(1));
     EXPECT_EQ(SavedLives(), 4);
