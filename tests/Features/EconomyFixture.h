@@ -13,8 +13,8 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/TempFolder.h"
-#include "Scripts/Data/GamePersistentVariable.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Data/GamePersistentVariable.h"
 
 /// The set-up itself, for fixtures that derive from another test base.
 class EconomySetup {

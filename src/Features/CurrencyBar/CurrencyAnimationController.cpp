@@ -24,7 +24,8 @@ Vec3 ThrowPoint(Vec3 start, Vec3 target) {
 
 CurrencyAnimationController::CurrencyAnimationController(Node& container, Template icon) {
     Template copy = icon;
-    _currencyPool = std::make_unique<Pool<UIRect>>(&container, "Currency Pool", std::move(copy), kPoolInitial, kPoolMax);
+    _currencyPool =
+        std::make_unique<Pool<UIRect>>(&container, "Currency Pool", std::move(copy), kPoolInitial, kPoolMax);
     // The template's own scale is what each icon grows back to.
     Node& probe = SceneManager::Instantiate(icon, &container, "Probe");
     _initialScale = probe.LocalScale();
@@ -53,8 +54,8 @@ Sequence CurrencyAnimationController::AnimateStarFromWorldPosition(Node& contain
 }
 
 Sequence CurrencyAnimationController::Fly(Node& container, Vec3 startPoint, Vec3 targetPoint, Node* targetObj,
-                                          int count, float segmentTime, float iconDelay,
-                                          std::function<void()> callback, std::function<void()> callBackAllComplete) {
+                                          int count, float segmentTime, float iconDelay, std::function<void()> callback,
+                                          std::function<void()> callBackAllComplete) {
     _callback = std::move(callback);
     _callBackSeqEnd = std::move(callBackAllComplete);
     // The interface is flat: the icons fly in the canvas plane, whatever depth the points were given at.

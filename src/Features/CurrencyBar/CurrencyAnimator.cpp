@@ -134,7 +134,8 @@ void CurrencyAnimator::OnUpdate() {
     const bool unloaded = scenes < _sceneCount;
     _sceneCount = scenes;
     if (unloaded)
-        Tween::DelayedCall(*this, kShopCheckDelay, [this] { CheckShopButton(); }, true);
+        Tween::DelayedCall(
+            *this, kShopCheckDelay, [this] { CheckShopButton(); }, true);
     else
         CheckShopButton();
 }
@@ -173,8 +174,8 @@ void CurrencyAnimator::UpdateLivesView() {
         _countdown = Routines::Start(*this, InfiniteLivesCountdown());
         return;
     }
-    const int lives = GamePersistentVariable::livesData ? GamePersistentVariable::livesData->currentLives
-                                                        : int(FullLives());
+    const int lives =
+        GamePersistentVariable::livesData ? GamePersistentVariable::livesData->currentLives : int(FullLives());
     if (txtLives) txtLives->SetText(fmt::format("{}", lives));
     if (lives >= FullLives()) {
         if (txtLivesTimer) txtLivesTimer->SetText("MAX");
@@ -270,9 +271,12 @@ void CurrencyAnimator::EnableOverlay(bool enable) {
 
 void CurrencyAnimator::DestroyAfter(Node& node, float seconds) {
     Handle<Node> doomed = &node;
-    Tween::DelayedCall(*this, seconds, [doomed] {
-        if (doomed) Destroy(*doomed);
-    }, true);
+    Tween::DelayedCall(
+        *this, seconds,
+        [doomed] {
+            if (doomed) Destroy(*doomed);
+        },
+        true);
 }
 
 void CurrencyAnimator::SpawnVfx(const Template& vfx, Vec3 position) {
@@ -315,37 +319,43 @@ void CurrencyAnimator::PlayHeartAnimation(Vec3 given, int count) {
 
 void CurrencyAnimator::AnimationComplete(Currency currency) {
     EventManager::DoFireUpdateCurrencyEvent(currency);
-    Tween::DelayedCall(*this, kOverlayOffDelay, [this] { EnableOverlay(false); }, true);
+    Tween::DelayedCall(
+        *this, kOverlayOffDelay, [this] { EnableOverlay(false); }, true);
 }
 
 void CurrencyAnimator::PlayTextAnimation(int amount) {
-    Tween::DelayedCall(*this, kTextReadDelay, [this, amount] {
-        Resources().Load();
-        const int from = int(Resources().userResources.coinQuantity);
-        _coinCount.Kill();
-        _coinCount = Tween::Virtual(*this, float(from), float(from + amount), kCountSeconds,
-                                    [this](float value) { ShowCoinCount(std::round(value)); })
-                         .SetUpdate(true);
-        // The count ends on the balance it read; show what is saved by then, in case more has changed meanwhile.
-        _coinCount.OnComplete([this] {
-            _coinCount = {};
-            UpdateCurrency(Currency::Coins);
-        });
+    Tween::DelayedCall(
+        *this, kTextReadDelay,
+        [this, amount] {
+            Resources().Load();
+            const int from = int(Resources().userResources.coinQuantity);
+            _coinCount.Kill();
+            _coinCount = Tween::Virtual(*this, float(from), float(from + amount), kCountSeconds, [this](float value) {
+                             ShowCoinCount(std::round(value));
+                         }).SetUpdate(true);
+            // The count ends on the balance it read; show what is saved by then, in case more has changed meanwhile.
+            _coinCount.OnComplete([this] {
+                _coinCount = {};
+                UpdateCurrency(Currency::Coins);
+            });
 
-        if (!rewardAmount || !animContainer || !animFrom) return;
-        Node& floating = SceneManager::Instantiate(rewardAmount, animContainer.Get(), "Reward Amount");
-        floating.SetPosition(animFrom->Position());
-        if (auto* text = floating.GetInChildren<Text>(true))
-            text->SetText(amount >= 0 ? fmt::format("+{}", amount) : fmt::format("{}", amount));
-        auto* rect = floating.Get<UIRect>();
-        if (rect) MoveAnchored(*rect, Vec2(0), kTextMoveSeconds);
-        Tween::Scale(floating, floating.LocalScale() + Vec3(1), kTextMoveSeconds).SetEase(Ease::OutBack).SetUpdate(true);
-        auto rise = Tween::NewSequence(floating);
-        rise.SetUpdate(true);
-        if (rect) rise.Insert(kTextRiseDelay, MoveAnchored(*rect, Vec2(0, kTextRise), kTextRiseSeconds));
-        rise.Insert(kTextRiseDelay, Fade(GroupOf(floating), 0, kFadeSeconds));
-        DestroyAfter(floating, kTextLife);
-    }, true);
+            if (!rewardAmount || !animContainer || !animFrom) return;
+            Node& floating = SceneManager::Instantiate(rewardAmount, animContainer.Get(), "Reward Amount");
+            floating.SetPosition(animFrom->Position());
+            if (auto* text = floating.GetInChildren<Text>(true))
+                text->SetText(amount >= 0 ? fmt::format("+{}", amount) : fmt::format("{}", amount));
+            auto* rect = floating.Get<UIRect>();
+            if (rect) MoveAnchored(*rect, Vec2(0), kTextMoveSeconds);
+            Tween::Scale(floating, floating.LocalScale() + Vec3(1), kTextMoveSeconds)
+                .SetEase(Ease::OutBack)
+                .SetUpdate(true);
+            auto rise = Tween::NewSequence(floating);
+            rise.SetUpdate(true);
+            if (rect) rise.Insert(kTextRiseDelay, MoveAnchored(*rect, Vec2(0, kTextRise), kTextRiseSeconds));
+            rise.Insert(kTextRiseDelay, Fade(GroupOf(floating), 0, kFadeSeconds));
+            DestroyAfter(floating, kTextLife);
+        },
+        true);
 }
 
 void CurrencyAnimator::PlayGenericReward(std::string text, std::string icon) {
@@ -364,6 +374,7 @@ void CurrencyAnimator::PlayGenericReward(std::string text, std::string icon) {
     if (rect) leave.Insert(kCardRiseDelay, MoveAnchored(*rect, Vec2(0, kCardRise), kTextRiseSeconds));
     leave.Insert(kCardRiseDelay, Fade(GroupOf(card), 0, kFadeSeconds));
     // On the bar's own clock, so that a card that goes early cannot leave the screen blocked.
-    Tween::DelayedCall(*this, kCardRiseDelay + kFadeSeconds, [this] { EnableOverlay(false); }, true);
+    Tween::DelayedCall(
+        *this, kCardRiseDelay + kFadeSeconds, [this] { EnableOverlay(false); }, true);
     DestroyAfter(card, kCardLife);
 }

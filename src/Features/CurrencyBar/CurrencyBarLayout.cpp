@@ -28,8 +28,10 @@ constexpr int kSortOrder = 20;
 constexpr float kTopInset = 56;
 constexpr float kSideInset = 40;
 constexpr float kStripHeight = 130;
-constexpr float kLivesPillWidth = 400;
-constexpr float kPillGap = 60;
+constexpr float kLivesPillWidth = 340;
+constexpr float kCoinsPillWidth = 330;
+constexpr float kButtonGap = 12;
+constexpr float kPillGap = 72;
 constexpr float kAddButton = kMinTouch;
 /// Where rewards set off from: a little below the middle of the screen.
 constexpr Vec2 kAnimFrom{0, -120};
@@ -130,7 +132,8 @@ CurrencyAnimator& BuildCurrencyBarLayout(Node& root) {
     strip.SetAnchoredPosition({0, -kTopInset});
 
     // Lives: the heart carries the count (or the infinite badge); the pill reads the countdown or "MAX".
-    UIRect& lives = TopLeft(strip.node(), "Lives", kSideInset, {kLivesPillWidth + kAddButton * 0.5f, kStripHeight});
+    UIRect& lives =
+        TopLeft(strip.node(), "Lives", kSideInset, {kLivesPillWidth + kButtonGap + kAddButton, kStripHeight});
     Theme::CurrencyPill& livesPill = Theme::MakeCurrencyPill(lives.node(), "heart", Ref("txtLivesTimer"));
     UIRect& livesPillRect = *livesPill.Get<UIRect>();
     livesPillRect.SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -152,20 +155,21 @@ CurrencyAnimator& BuildCurrencyBarLayout(Node& root) {
     Button& addLives = Theme::MakeIconButton(lives.node(), "plus", ButtonStyle::Primary, Ref("btnAddLives"));
     UIRect& addRect = *addLives.Get<UIRect>();
     addRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    addRect.SetAnchoredPosition({kLivesPillWidth - kAddButton * 0.15f, 0});
-    Theme::SetButtonSize(addLives, Vec2(kAddButton * 0.8f));
+    addRect.SetPivot({0, 0.5f});
+    addRect.SetAnchoredPosition({kLivesPillWidth + kButtonGap, 0});
 
     // Coins.
-    UIRect& coins = TopLeft(strip.node(), "Coins", kSideInset + kLivesPillWidth + kAddButton * 0.5f + kPillGap,
-                            {kPill.x, kStripHeight});
+    UIRect& coins = TopLeft(strip.node(), "Coins", kSideInset + kLivesPillWidth + kButtonGap + kAddButton + kPillGap,
+                            {kCoinsPillWidth, kStripHeight});
     Theme::CurrencyPill& coinsPill = Theme::MakeCurrencyPill(coins.node(), "coin", Ref("txtCoins"));
+    coinsPill.Get<UIRect>()->SetSizeDelta({kCoinsPillWidth, kPill.y});
 
     // Beside the coins, and hidden with them, so that over a level it shows only where a view shows the coins.
     Button& shop = Theme::MakeIconButton(coins.node(), "shop", ButtonStyle::Round, Ref("btnOpenShop"));
     UIRect& shopRect = *shop.Get<UIRect>();
     shopRect.SetAnchors({1, 0.5f}, {1, 0.5f});
     shopRect.SetPivot({0, 0.5f});
-    shopRect.SetAnchoredPosition({kPillGap * 0.5f, 0});
+    shopRect.SetAnchoredPosition({kButtonGap * 2, 0});
     Theme::SetButtonSize(shop, Vec2(kMinTouch));
     shop.node().SetActive(false);
 

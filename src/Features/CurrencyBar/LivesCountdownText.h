@@ -1,9 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <string>
-
-#include <fmt/core.h>
 
 /// A lives countdown as the bar shows it: "mm:ss" of the whole seconds left; infinite lives show "hh:mm" instead
 /// while at least one whole hour remains.

@@ -10,7 +10,10 @@ void RewardBurst::OnEnable() {
     if (!group) return;
     group->alpha = 1;
     Handle<CanvasGroup> fading = group;
-    Tween::Virtual(*this, 1.f, 0.f, kSeconds, [fading](float a) {
-        if (fading) fading->alpha = a;
-    }).SetEase(Ease::InQuad).SetUpdate(true);
+    Tween::Virtual(*this, 1.f, 0.f, kSeconds,
+                   [fading](float a) {
+                       if (fading) fading->alpha = a;
+                   })
+        .SetEase(Ease::InQuad)
+        .SetUpdate(true);
 }

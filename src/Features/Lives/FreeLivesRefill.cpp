@@ -10,8 +10,7 @@
 
 int FreeLivesRefill::LivesDue(int lives) {
     const DateTime now = Time::Wall();
-    const double elapsed =
-        now.SecondsSince(DatabaseManager::GetTime(TimeBasedLivesController::kFreeLivesTimeKey, now));
+    const double elapsed = now.SecondsSince(DatabaseManager::GetTime(TimeBasedLivesController::kFreeLivesTimeKey, now));
     const double delay = Configs::plmConfig ? Configs::plmConfig->FreeLivesTimerDelay : 1800.0;
     const double whole = std::floor(elapsed / delay);
     const int earned = std::isfinite(whole) && whole > 0 ? int(std::min(whole, 1e6)) : 0;

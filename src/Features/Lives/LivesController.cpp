@@ -60,8 +60,7 @@ void LivesController::OnStart() {
     // extras and turned into minutes.
     ApplyGoldPassLives();
     const LivesData fresh(int(FullLives()), Time::Wall());
-    _livesData = std::make_shared<LivesData>(
-        DataUtility::Load<LivesData>(GameConstants::USER_LIVES_DATA, fresh));
+    _livesData = std::make_shared<LivesData>(DataUtility::Load<LivesData>(GameConstants::USER_LIVES_DATA, fresh));
     Save();
     Publish();
     Resources().Load();

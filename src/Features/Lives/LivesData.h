@@ -17,7 +17,8 @@ struct LivesData {
     std::string lastReplenishTime;
 
     LivesData() = default;
-    LivesData(int lives, DateTime replenished) : currentLives(lives), lastReplenishTime(InvariantText::FromDate(replenished)) {}
+    LivesData(int lives, DateTime replenished)
+        : currentLives(lives), lastReplenishTime(InvariantText::FromDate(replenished)) {}
 
     int CurrentLives() const { return currentLives; }
     void SetCurrentLives(int lives) { currentLives = lives; }

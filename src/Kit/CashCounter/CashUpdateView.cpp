@@ -27,9 +27,10 @@ bool CashUpdateView::HandleAnimateCash(AnimateCashModel model) {
     const double from = CurrencyManager::GetCurrency(Currency::Coins);
     const float seconds = std::min(float(model.Cash) * CashView::kSecondsPerCoin, CashView::kMaxCountSeconds);
     Handle<Text> text = Cash;
-    _animation = Tween::Virtual(*this, float(from), float(from + model.Cash), seconds, [text](float value) {
-                     if (text) text->SetText(CashText(value));
-                 })
+    _animation = Tween::Virtual(*this, float(from), float(from + model.Cash), seconds,
+                                [text](float value) {
+                                    if (text) text->SetText(CashText(value));
+                                })
                      .SetDelay(CashView::kCountDelay)
                      .SetEase(Ease::Linear);
     return CashView::CreditingCount() > 0;

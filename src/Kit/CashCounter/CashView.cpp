@@ -56,9 +56,10 @@ bool CashView::HandleAnimateCash(AnimateCashModel model) {
     const double cash = model.Cash;
     const float seconds = std::min(float(cash) * kSecondsPerCoin, kMaxCountSeconds);
     Handle<Text> text = _ViewRefs ? _ViewRefs->CashText : Handle<Text>();
-    _animation = Tween::Virtual(*this, float(from), float(from + cash), seconds, [text](float value) {
-                     if (text) text->SetText(CashText(value));
-                 })
+    _animation = Tween::Virtual(*this, float(from), float(from + cash), seconds,
+                                [text](float value) {
+                                    if (text) text->SetText(CashText(value));
+                                })
                      .SetDelay(kCountDelay)
                      .SetEase(Ease::Linear);
     _pending.push_back({cash, _animation});
@@ -94,5 +95,6 @@ void CashView::CompletePendingCredits() {
 void CashView::Credit(double cash) { CurrencyManager::AddCurrency(CashType, cash, false); }
 
 void CashView::ShowAmount() {
-    if (_ViewRefs && _ViewRefs->CashText) _ViewRefs->CashText->SetText(CashText(CurrencyManager::GetCurrency(CashType)));
+    if (_ViewRefs && _ViewRefs->CashText)
+        _ViewRefs->CashText->SetText(CashText(CurrencyManager::GetCurrency(CashType)));
 }

@@ -64,7 +64,8 @@ CoinLedger::EntryId Schedule(float coins, float delay) {
     const CoinLedger::EntryId id = ++next;
     CoinLedgerKeeper& owner = Keeper();
     Entries().push_back({id, coins, Time::RealNow() + delay, {}});
-    Entries().back().timer = Routines::After(owner, delay, [id] { SettleEntry(id, true); }, true);
+    Entries().back().timer = Routines::After(
+        owner, delay, [id] { SettleEntry(id, true); }, true);
     return id;
 }
 

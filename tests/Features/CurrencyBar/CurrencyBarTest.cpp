@@ -6,7 +6,6 @@
 #include "Features/CurrencyBar/CurrencyAnimator.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
 #include "Features/EconomyFixture.h"
-#include "Platform/UITestSupport.h"
 #include "Features/Lives/LivesController.h"
 #include "Features/Lives/LivesData.h"
 #include "Features/Lives/TimeBasedLivesController.h"
@@ -17,6 +16,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UITestSupport.h"
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/Utility/DataUtility.h"
@@ -71,7 +71,8 @@ TEST_F(CurrencyBarTest, LivesRefillByTheClockUpToTheMaximum) {
     EventManager::DoFireOnLivesUsedEvent(1);
     EventManager::DoFireOnLivesUsedEvent(1);
     EventManager::DoFireUpdateCurrencyEvent(Currency::Lives);
-    DatabaseManager::SetTime(TimeBasedLivesController::kFreeLivesTimeKey, Time::Wall().AddSeconds(-1789.5));  // 10 s and a half left
+    DatabaseManager::SetTime(TimeBasedLivesController::kFreeLivesTimeKey,
+                             Time::Wall().AddSeconds(-1789.5));  // 10 s and a half left
     StepFrames(1);
     EXPECT_EQ(bar->txtLives->GetText(), "3");
     EXPECT_EQ(Timer(), "00:10");
