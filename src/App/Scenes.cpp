@@ -4,6 +4,8 @@
 #include "App/LoadingScene.h"
 #include "Content/Audio/SoundLibrary.h"
 #include "Content/Levels/LevelBuilder.h"
+#include "Features/CurrencyBar/CurrencyBarLayout.h"
+#include "Features/Lives/LivesController.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
@@ -68,6 +70,8 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<FPSTargetManager>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
+    scene.Create("LivesController").Add<LivesController>();
+    CreateCurrencyBar();
     auto& variables = kit.Add<GameVariableInitializer>();
     variables.canvas = views.node().Parent()->Get<UIRect>();
     variables.tilePrefab = BoardTileTemplate();

@@ -1,0 +1,8 @@
+#include "Features/Lives/LivesRewardController.h"
+
+#include "Kit/Events/CurrencyEvents.h"
+#include "Kit/Market/InAppItemData.h"
+
+void LivesRewardController::GiveReward(const MarketItemData& data) {
+    EventManager::DoFirePurchasedInfiniteLivesEvent(float(data.Coins) * kSecondsPerHour);
+}
