@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Features/CurrencyBar/CurrencyAnimator.h"
 #include "Kit/Configurations/Configs.h"
 #include "Kit/Events/BoosterEvents.h"
 #include "Kit/Events/CurrencyEvents.h"
@@ -11,6 +12,7 @@
 #include "Monetization/Ads/AdsManager.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 
@@ -41,8 +43,13 @@ void AdBreakView::ShowAD() {
     if (!started) EndBreak();
 }
 
-// The coins fly in with the currency bar's animation where there is one; the store is paid on the same beat.
+// The coins fly into the currency bar and are counted up; the ledger pays them as the break ends, or at once if the
+// app is left meanwhile, so the gift is never lost.
 void AdBreakView::OnInterShown() {
+    const int coins = GiftCoins();
+    CurrencyAnimator::CoinAnimation(Vec3(0));
+    CurrencyAnimator::TextAnimation(coins);
+    CoinLedger::Grant(float(coins), kGiftSeconds);
     Routines::After(
         *this, kHapticSeconds,
         [] {
@@ -54,12 +61,7 @@ void AdBreakView::OnInterShown() {
 }
 
 void AdBreakView::PayGift() {
-    UserResourcesObserver& store = _ViewRefs && _ViewRefs->userResourcesObserver ? *_ViewRefs->userResourcesObserver
-                                                                                 : UserResourcesObserver::Shared();
-    const int coins = GiftCoins();
-    store.ChangeCoin(float(coins));
-    EventManager::DoFireUpdateCoinTextEvent(store.userResources.coinQuantity);
-    EventManager::DoFireAssetEarn(GameEnum::AssetType::Coins, coins, kAssetSource, kAssetItem);
+    EventManager::DoFireAssetEarn(GameEnum::AssetType::Coins, GiftCoins(), kAssetSource, kAssetItem);
     EndBreak();
 }
 
