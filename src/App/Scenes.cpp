@@ -24,6 +24,7 @@
 #include "Scripts/Common/GameSettingManager.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
+#include "Scripts/UI/GameMenu/GameMenuLayout.h"
 #include "Theme/Backdrop.h"
 
 namespace {
@@ -93,6 +94,7 @@ void BuildMenuScene(Scene& scene) {
 void RegisterScenes() {
     SoundLibrary::Install();
     RegisterLevels();
+    RegisterGameMenuView();
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
                            [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });
