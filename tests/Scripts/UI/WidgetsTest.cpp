@@ -5,11 +5,13 @@
 #include "Kit/Events/BoosterEvents.h"
 #include "Kit/Events/CurrencyEvents.h"
 #include "Kit/Sounds/SoundsData.h"
+#include "MenuUIFixture.h"
 #include "Platform/Services/Device.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Data/UserResourcesManager.h"
+#include "Scripts/Data/Vector2Variable.h"
 #include "Scripts/UI/Widgets/CoinContainerUI.h"
 #include "Scripts/UI/Widgets/RateStarItemUI.h"
 #include "Scripts/UI/Widgets/RewardCollectingUI.h"
@@ -18,14 +20,13 @@
 #include "Scripts/UI/Widgets/SlideTransition.h"
 #include "Scripts/UI/Widgets/WendrelButton.h"
 #include "Scripts/UI/Widgets/WendrelToggle.h"
-#include "Scripts/Data/Vector2Variable.h"
+#include "Theme/Backdrop.h"
 #include "Theme/Buttons.h"
 #include "Theme/CurrencyPill.h"
 #include "Theme/Icons.h"
 #include "Theme/Metrics.h"
 #include "Theme/Palette.h"
 #include "Theme/Shapes.h"
-#include "MenuUIFixture.h"
 
 namespace {
 
@@ -386,7 +387,8 @@ TEST_F(WidgetsTest, SafeAreaAnchorsAPanelToTheClearPartOfTheScreen) {
         std::optional<PixelRect> safe;
         Vec2 min, max;
     };
-    for (const Case& c : {Case{std::nullopt, {0, 0}, {1, 1}}, Case{PixelRect{0, 48, 540, 852}, {0, 0.05f}, {1, 0.9375f}}}) {
+    for (const Case& c :
+         {Case{std::nullopt, {0, 0}, {1, 1}}, Case{PixelRect{0, 48, 540, 852}, {0, 0.05f}, {1, 0.9375f}}}) {
         Device::SetSafeArea(c.safe);
         Widgets::SafeArea* area = nullptr;
         SceneManager::Instantiate(
@@ -409,6 +411,45 @@ TEST_F(WidgetsTest, SafeAreaAnchorsAPanelToTheClearPartOfTheScreen) {
     loose.Add<UIRect>().SetAnchors({0.2f, 0.2f}, {0.4f, 0.4f});
     loose.Add<Widgets::SafeArea>();
     EXPECT_EQ(loose.Get<UIRect>()->AnchorMin(), Vec2(0.2f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsTest, ShowcaseOfTheWidgets) {
+    Theme::Backdrop();
+    CoinContainerUI& counter = MakeCounter(Canvas(), {0, 900});
+    MakeFlyIn(Canvas(), 10);
+    Button& play = Theme::MakeButton(Canvas(), "Common.Play", ButtonStyle::Primary, "Test/playButton");
+    play.node().Add<WendrelButton>();
+    play.node().Get<UIRect>()->SetAnchoredPosition({0, -500});
+    for (int i = 0; i < 5; ++i) {
+        SceneManager::Instantiate(
+            [&](Node& root) {
+                auto& rect = root.Add<UIRect>();
+                rect.SetSizeDelta(Vec2(150));
+                rect.SetAnchoredPosition({float(i - 2) * 170, -200});
+                auto& dim = UIRect::Create(root, "Unlit").node().Add<Theme::IconImage>();
+                dim.SetIcon("star");
+                dim.color = Vec4(0.35f, 0.3f, 0.6f, 1);
+                auto& lit = UIRect::Create(root, "Lit").node().Add<Theme::IconImage>();
+                lit.SetIcon("star");
+                auto& star = root.Add<RateStarItemUI>();
+                star.activeState = &lit;
+                star.selectButton = &root.Add<Button>();
+                star.index = i;
+            },
+            &Canvas(), "Star");
+    }
+    Run(0.3);
+    for (auto* star : Canvas().GetAllInChildren<RateStarItemUI>())
+        if (star->Index() == 3) star->Select();
+    EventManager::DoFireCollectCoins(100);
+    Run(0.45);
+    Shot("widgets.png");
+    Run(2);
+    EXPECT_EQ(counter.coinText->GetText(), "500");
 }
 
 }  // namespace

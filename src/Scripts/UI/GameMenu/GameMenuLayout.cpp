@@ -78,8 +78,8 @@ ActionButtonModel BuildTab(Node& bar, const Tab& tab, int index, const ViewConfi
     Image& rim = Theme::RoundedLayer(rect.node(), "TabRim", kTabRadius + kTabRim, Palette::kInk,
                                      {kTabInset - kTabRim, -kTabFoot - kTabRim, kTabInset - kTabRim, -kTabRim});
     model.ImageBgOuter = &rim;
-    Image& face = Theme::GradientLayer(rim.node(), "TabFace", kTabRadius, Palette::kPanelLight, Palette::kPanel,
-                                       Vec4(kTabRim));
+    Image& face =
+        Theme::GradientLayer(rim.node(), "TabFace", kTabRadius, Palette::kPanelLight, Palette::kPanel, Vec4(kTabRim));
     model.ImageBgInner = &face;
     rim.SetAlpha(0);
     face.SetAlpha(0);
@@ -141,8 +141,8 @@ void BuildBar(Node& root, GameMenuViewRefs& refs, const ViewConfig& config) {
         refs.ActionButton.push_back(BuildTab(tabs.node(), kTabs[i], i, config));
     // The shop's dot, for free coins waiting; hidden until the shop says there are some.
     Image& dot = Theme::RoundedLayer(refs.ActionButton[0].IconRect->node(), "GreenDot", kDot * 0.5f, Palette::kGreen,
-                                     {Theme::Units(Size::Large) * 0.8f - kDot * 0.6f, Theme::Units(Size::Large) * 0.8f - kDot * 0.6f,
-                                      -kDot * 0.4f, -kDot * 0.4f});
+                                     {Theme::Units(Size::Large) * 0.8f - kDot * 0.6f,
+                                      Theme::Units(Size::Large) * 0.8f - kDot * 0.6f, -kDot * 0.4f, -kDot * 0.4f});
     refs.ShopGreenDot = dot.node();
     dot.node().SetActive(false);
 }

@@ -85,9 +85,9 @@ void GameMenuView::Initialize() {
     _currentSelected = kStartIndex;
     const Canvas* canvas = Canvas::Of(node());
     const float width = canvas ? canvas->Size().x : kReferenceCanvas.x;
-    _scroller = std::make_unique<ScrollRectSnap>([this](int index) { SnapPanel(index); },
-                                                 _ViewRefs->ScrollRectSnapModel, width / kReferenceWidth * kReorderUnits,
-                                                 kStartIndex, kLerpSpeed, kTimeSensitivity, kScrollSensitivity);
+    _scroller = std::make_unique<ScrollRectSnap>(
+        [this](int index) { SnapPanel(index); }, _ViewRefs->ScrollRectSnapModel,
+        width / kReferenceWidth * kReorderUnits, kStartIndex, kLerpSpeed, kTimeSensitivity, kScrollSensitivity);
     if (_ViewRefs->actionBtnsContainer) _ViewRefs->actionBtnsContainer->node().SetActive(false);
     UpdateActionBarState(kStartIndex);
 }
@@ -185,8 +185,7 @@ void GameMenuView::UpdateActionBarState(int index) {
         if (!button || !button->LayoutElement) return;
         Handle<LayoutElement> element = button->LayoutElement;
         _sizeTweens.push_back(Tween::To(
-            *this,
-            [element] { return element ? Vec2(element->preferredWidth, element->preferredHeight) : Vec2(0); },
+            *this, [element] { return element ? Vec2(element->preferredWidth, element->preferredHeight) : Vec2(0); },
             [element](Vec2 s) {
                 if (element) element->SetPreferredSize(s);
             },
@@ -213,8 +212,7 @@ void GameMenuView::PlayBarAnimation(int index) {
     Sequence bar = Tween::NewSequence(*this);
     auto together = [&bar](TweenHandle tween) { bar.Insert(0, tween); };
     auto raise = [&](const ActionButtonModel& button, float y) {
-        if (button.IconRect)
-            together(Tween::LocalPositionY(button.IconRect->node(), y, d).SetEase(Ease::OutQuad));
+        if (button.IconRect) together(Tween::LocalPositionY(button.IconRect->node(), y, d).SetEase(Ease::OutQuad));
     };
     // The button that was selected lets go, unless it is the one selected again.
     if (previous && previous != next) {

@@ -1,8 +1,9 @@
 #include "Scripts/UI/Widgets/CoinContainerUI.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "Kit/Events/BoosterEvents.h"
 #include "Kit/Events/CurrencyEvents.h"
@@ -95,9 +96,10 @@ void CoinContainerUI::UpdateCoinText(float value) {
     if (_isInTransition || !container) return;
     _isInTransition = true;
     std::erase_if(_tweens, [](const TweenHandle& t) { return !t.IsAlive(); });
-    _tweens.push_back(Tween::Scale(container->node(), kPunchScale, kPunchSeconds)
-                          .SetLoops(2, LoopType::Yoyo)
-                          .OnComplete([this] { _isInTransition = false; }));
+    _tweens.push_back(
+        Tween::Scale(container->node(), kPunchScale, kPunchSeconds).SetLoops(2, LoopType::Yoyo).OnComplete([this] {
+            _isInTransition = false;
+        }));
 }
 
 void CoinContainerUI::OnLevelStarted() { SetText(Resources().UserResources().CoinQuantity()); }

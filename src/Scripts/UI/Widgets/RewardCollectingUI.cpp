@@ -53,8 +53,8 @@ void RewardCollectingUI::OnDestroy() {
 
 bool RewardCollectingUI::Leads() const {
     auto& made = Made();
-    const auto onScreen = std::find_if(made.rbegin(), made.rend(),
-                                       [](RewardCollectingUI* f) { return f->node().ActiveInHierarchy(); });
+    const auto onScreen =
+        std::find_if(made.rbegin(), made.rend(), [](RewardCollectingUI* f) { return f->node().ActiveInHierarchy(); });
     if (onScreen != made.rend()) return *onScreen == this;
     return !made.empty() && made.front() == this;
 }

@@ -22,7 +22,8 @@ void ScaleTransition::Show(std::function<void()> onCompleted) {
         if (onCompleted) onCompleted();
     });
     _tweens.push_back(grow);
-    _tweens.push_back(Tween::To(*this, [this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.f, half));
+    _tweens.push_back(Tween::To(
+        *this, [this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.f, half));
 }
 
 void ScaleTransition::Hide(std::function<void()> onCompleted) {
@@ -35,8 +36,8 @@ void ScaleTransition::Hide(std::function<void()> onCompleted) {
         Tween::Scale(panel, kOvershootScale, half).OnComplete([this, half, onCompleted = std::move(onCompleted)] {
             if (!target) return;
             SetAlpha(1);
-            _tweens.push_back(
-                Tween::To(*this, [this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.f, half));
+            _tweens.push_back(Tween::To(
+                *this, [this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.f, half));
             _tweens.push_back(Tween::Scale(target->node(), kHideScale, half).OnComplete([this, onCompleted] {
                 if (target) target->node().SetActive(false);
                 _isInTransition = false;

@@ -46,10 +46,10 @@ void WendrelToggle::Switch() {
         if (_onSwitched) _onSwitched(on);
         return;
     }
-    _tweens.push_back(Tween::LocalPositionX(icon->node(), on ? kKnobOffset : -kKnobOffset, transitionDuration)
-                          .OnComplete([this, on] {
-                              if (_onSwitched) _onSwitched(on);
-                          }));
+    _tweens.push_back(
+        Tween::LocalPositionX(icon->node(), on ? kKnobOffset : -kKnobOffset, transitionDuration).OnComplete([this, on] {
+            if (_onSwitched) _onSwitched(on);
+        }));
 }
 
 void WendrelToggle::SetKnobX(float x) {
