@@ -26,6 +26,7 @@
 #include "Scripts/Common/GameSettingManager.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
+#include "Scripts/UI/GameMenu/GameMenuLayout.h"
 #include "Theme/Backdrop.h"
 
 namespace {
@@ -85,6 +86,7 @@ void RegisterScenes() {
     InstallConsentFormScreen();
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     RegisterAdBreakView();
+    RegisterGameMenuView();
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
                            [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });
