@@ -1,5 +1,6 @@
 #include "App/Scenes.h"
 
+#include "App/AdsTestScene.h"
 #include "App/LevelScene.h"
 #include "App/LoadingScene.h"
 #include "Content/Audio/SoundLibrary.h"
@@ -26,6 +27,7 @@
 #include "Scripts/Common/GameSettingManager.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
+#include "Scripts/Loading/SplashController.h"
 #include "Scripts/UI/GameMenu/GameMenuLayout.h"
 #include "Theme/Backdrop.h"
 
@@ -87,6 +89,7 @@ void RegisterScenes() {
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     RegisterAdBreakView();
     RegisterGameMenuView();
+    SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
                            [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });

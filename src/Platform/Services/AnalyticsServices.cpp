@@ -16,6 +16,7 @@ struct AnalyticsStandIn {
 
 struct State {
     bool facebookInitialized = false;
+    bool byteBrewInitialized = false;
     Tracked owner;  // of the stand-ins' late answers
 };
 
@@ -65,7 +66,11 @@ void SubscribeToImpressions() { AnalyticsJournal::Write("gameanalytics", "subscr
 }  // namespace GameAnalyticsService
 
 namespace ByteBrewService {
-void Initialize() { AnalyticsJournal::Write("bytebrew", "initialize"); }
+void Initialize() {
+    Shared().byteBrewInitialized = true;
+    AnalyticsJournal::Write("bytebrew", "initialize");
+}
+bool IsInitialized() { return Shared().byteBrewInitialized; }
 void CustomEvent(std::string_view name) { AnalyticsJournal::Write("bytebrew", name); }
 void CustomEvent(std::string_view name, const AnalyticsParameters& parameters) {
     AnalyticsJournal::Write("bytebrew", name, parameters);
@@ -141,4 +146,4 @@ void ReportEvent(std::string_view name, std::string_view json) {
 }
 }  // namespace AppMetricaService
 
-void ResetAnalyticsServices() { Shared().facebookInitialized = false; }
+void ResetAnalyticsServices() { Shared().facebookInitialized = Shared().byteBrewInitialized = false; }

@@ -32,6 +32,8 @@ enum class Progression { Started, Completed, Failed };
 enum class AdType { Interstitial, Reward };
 
 void Initialize();
+/// The SDK has finished starting (the stand-in: from the moment it was asked to start).
+bool IsInitialized();
 void CustomEvent(std::string_view name);
 void CustomEvent(std::string_view name, const AnalyticsParameters& parameters);
 void ProgressionEvent(Progression status, std::string_view environment, std::string_view stage);

@@ -11,6 +11,8 @@
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Services/AnalyticsServices.h"
+#include "Platform/Services/Device.h"
 #include "Platform/TempFolder.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Canvas.h"
@@ -22,6 +24,7 @@
 #include "Scripts/Data/Vector2Variable.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SceneTransition.h"
+#include "Scripts/Loading/SplashController.h"
 #include "Scripts/Utility/DataUtility.h"
 
 namespace {
@@ -130,4 +133,26 @@ TEST(GameVariableInitializerTest, MeasuresTheGridFromATileAndLoadsTheRecords) {
     EXPECT_EQ(fetched, 1);
     EXPECT_EQ(SceneManager::ByName("Menu")->Roots().front()->ChildCount(), 0);  // the measured tile is gone again
     Engine::Reset();
+}
+
+// The advert test build's start-up: the bar fills for 5 s, then, online and with the analytics started, the player
+// is reported on level 1 and the advert test scene takes the place of the others; offline it stays.
+TEST(SplashControllerTest, OpensTheAdvertTestSceneOnceTheBarIsFullAndTheAnalyticsStarted) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        TempFolder data;
+        Assets::SetDataFolder(data.Path());
+        Tween::Install();
+        Device::SetOnline(online);
+        ByteBrewService::Initialize();
+        SceneManager::Register(SplashController::kAdsTestScene, [](Scene&) {});
+        SceneManager::Register("Splash", [](Scene& scene) { scene.Create("Splash").Add<SplashController>(); });
+        SceneManager::Load("Splash");
+        Step(5.4);
+        EXPECT_EQ(SceneManager::ByName(SplashController::kAdsTestScene), nullptr);
+        Step(0.3);
+        EXPECT_EQ(SceneManager::ByName(SplashController::kAdsTestScene) != nullptr, online);
+        EXPECT_EQ(SceneManager::ByName("Splash") == nullptr, online);
+        Engine::Reset();
+    }
 }
