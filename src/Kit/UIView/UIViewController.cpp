@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "Kit/Ads/AdsState.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Events/CurrencyEvents.h"
 #include "Kit/Events/ViewEvents.h"
 #include "Kit/Logger/LogSystem.h"
 #include "Kit/RemoteConfig/RemoteConfig.h"
-#include "Kit/Ads/AdsState.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Scene.h"
