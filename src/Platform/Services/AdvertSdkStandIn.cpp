@@ -11,9 +11,10 @@
 
 namespace {
 
+// Never destroyed: stand-ins held in other statics leave it as the program ends.
 std::vector<AdvertSdkStandIn*>& Live() {
-    static std::vector<AdvertSdkStandIn*> live;
-    return live;
+    static auto* live = new std::vector<AdvertSdkStandIn*>;
+    return *live;
 }
 
 TestAdvertScreens*& Screens() {

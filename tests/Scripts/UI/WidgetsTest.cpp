@@ -256,8 +256,8 @@ TEST_F(WidgetsTest, ACollectionPaysEachCoinsShareAsItLandsAndExactlyTheTotal) {
 TEST_F(WidgetsTest, EveryClaimIsPaidOnceWhateverTheCountersAndFlyInsDo) {
     struct Case {
         const char* name;
-        std::function<void(WidgetsTest&, std::vector<Node*>&)> build;
-        std::function<void(std::vector<Node*>&)> during;  // while the coins are in the air
+        std::function<void(WidgetsTest&, std::vector<Handle<Node>>&)> build;
+        std::function<void(std::vector<Handle<Node>>&)> during;  // while the coins are in the air
         int claimed;
     };
     const std::vector<Case> cases = {
@@ -304,7 +304,7 @@ TEST_F(WidgetsTest, EveryClaimIsPaidOnceWhateverTheCountersAndFlyInsDo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Node*> made;
+        std::vector<Handle<Node>> made;
         c.build(*this, made);
         Run(0.2);
         const float before = SavedCoins();
@@ -313,8 +313,8 @@ TEST_F(WidgetsTest, EveryClaimIsPaidOnceWhateverTheCountersAndFlyInsDo) {
         if (c.during) c.during(made);
         Run(2.5);
         EXPECT_EQ(SavedCoins(), before + float(c.claimed));
-        for (Node* node : made)
-            if (!node->IsDestroying()) Destroy(*node);
+        for (const Handle<Node>& node : made)
+            if (node && !node->IsDestroying()) Destroy(*node);
         Run(0.1);
     }
 }
