@@ -7,6 +7,7 @@
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
 #include "Features/Lives/LivesController.h"
+#include "Features/Loadout/LoadoutController.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
@@ -71,6 +72,7 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<DataAssetInitializer>();
     kit.Add<GameSettingManager>();
     kit.Add<FPSTargetManager>();
+    kit.Add<LoadoutController>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();

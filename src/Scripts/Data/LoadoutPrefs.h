@@ -5,9 +5,12 @@
 /// the preferences; nothing is cached.
 class LoadoutPrefs {
 public:
-    /// The current win streak; 0 until one is stored.
+    /// The win streak as last shown to the player; 0 until one is stored.
     static int Streak();
     static void SetStreak(int value);
+    /// The running win streak, which the loadout view copies into Streak when it shows.
+    static int NewStreak();
+    static void SetNewStreak(int value);
     /// 1 while a loadout time booster was taken for this level.
     static int LoadoutTime();
     static void SetLoadoutTime(int value);
