@@ -6,6 +6,7 @@
 #include "Content/Audio/SoundLibrary.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
+#include "Features/Debug/DebugViewLayout.h"
 #include "Features/Lives/LivesController.h"
 #include "Features/Loadout/LoadoutController.h"
 #include "Kit/Configurations/ConfigsInjector.h"
@@ -90,6 +91,7 @@ void RegisterScenes() {
     InstallConsentFormScreen();
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     RegisterAdBreakView();
+    RegisterDebugView();
     RegisterGameMenuView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "App/Launch.h"
+#include "Kit/Events/ViewEvents.h"
 #include "Kit/ObserverSystem/Subscriptions.h"
 #include "Kit/UIView/UIViewController.h"
 #include "Platform/Core/EnumNames.h"
@@ -126,6 +127,16 @@ void CommandUntil(const std::vector<std::string>& args, nlohmann::json& reply) {
     throw CommandError(fmt::format("\"{}\" did not open or become tappable in {} s", args[0], limit));
 }
 
+// The one command that acts other than by a touch: a developer's shortcut to any view.
+void CommandShow(const std::vector<std::string>& args, nlohmann::json&) {
+    if (args.empty()) throw CommandError("show needs a view's name");
+    const auto names = EnumNames(Views{});
+    const auto found = std::find(names.begin(), names.end(), args[0]);
+    if (found == names.end()) throw CommandError(fmt::format("no view is called \"{}\"", args[0]));
+    EventManager::DoFireShowViewEvent({Views(found - names.begin())});
+    StepFrame();
+}
+
 void CommandUi(const std::vector<std::string>&, nlohmann::json& reply) {
     UI::RebuildLayout();
     nlohmann::json buttons = nlohmann::json::array(), texts = nlohmann::json::array();
@@ -222,7 +233,7 @@ std::map<std::string, CommandHandler> MakeCommands() {
         {"wait", CommandWait},   {"down", CommandDown},   {"move", CommandMove},     {"up", CommandUp},
         {"clock", CommandClock}, {"pause", CommandPause}, {"resume", CommandResume}, {"shot", CommandShot},
         {"stats", CommandStats}, {"tap", CommandTap},     {"until", CommandUntil},   {"ui", CommandUi},
-        {"type", CommandType},
+        {"type", CommandType},   {"show", CommandShow},
     };
     AddBoardCommands(commands);
     return commands;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "Kit/Events/AppEvents.h"
 #include "Kit/Events/BoosterEvents.h"
 #include "Kit/Events/LevelEvents.h"
 #include "Kit/Events/ViewEvents.h"
@@ -88,6 +89,12 @@ TEST_F(GameStateMachineTest, TheLastBlockGoneWhileLostWinsAfterTheRevive) {
     Seconds(0.3);
     EXPECT_EQ(machine->CurrentState(), GameState::Lose);  // the win was refused
     EventManager::OnGateFailReviveEvent.Invoke(FailState::GateClosed);
+    EXPECT_EQ(machine->CurrentState(), GameState::Win);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(GameStateMachineTest, TheDevelopersWinButtonWinsTheLevel) {
+    EventManager::OnDebugWinLevelEvent.Invoke();
     EXPECT_EQ(machine->CurrentState(), GameState::Win);
     EXPECT_EQ(completions, 1);
 }

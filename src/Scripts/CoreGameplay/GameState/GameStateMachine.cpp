@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Kit/Events/AppEvents.h"
 #include "Kit/Events/BoosterEvents.h"
 #include "Kit/Events/LevelEvents.h"
 #include "Kit/Events/ViewEvents.h"
@@ -40,6 +41,7 @@ void GameStateMachine::OnCreate() {
     EventManager::OnReviveEvent += {this, &GameStateMachine::OnRevived};
     EventManager::OnReviveOnBombEvent += {this, &GameStateMachine::OnReviveOnBomb};
     EventManager::OnGateFailReviveEvent += {this, &GameStateMachine::OnReviveOnBomb};
+    EventManager::OnDebugWinLevelEvent += {this, &GameStateMachine::EnterWinState};
     ChangeState(std::make_unique<GameStatePlaying>());
     EventManager::DoFireShowViewEvent({Views::GameplayHud});
 }
@@ -53,6 +55,7 @@ void GameStateMachine::OnDestroy() {
     EventManager::OnReviveEvent -= {this, &GameStateMachine::OnRevived};
     EventManager::OnReviveOnBombEvent -= {this, &GameStateMachine::OnReviveOnBomb};
     EventManager::OnGateFailReviveEvent -= {this, &GameStateMachine::OnReviveOnBomb};
+    EventManager::OnDebugWinLevelEvent -= {this, &GameStateMachine::EnterWinState};
 }
 
 void GameStateMachine::ChangeState(std::unique_ptr<BaseGameState> newState) {
