@@ -7,6 +7,7 @@
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
 #include "Features/Lives/LivesController.h"
+#include "Features/Revive/ReviveLayout.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
@@ -88,6 +89,7 @@ void RegisterScenes() {
     InstallConsentFormScreen();
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     RegisterAdBreakView();
+    RegisterReviveView();
     RegisterGameMenuView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
