@@ -7,6 +7,9 @@
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
 #include "Features/Lives/LivesController.h"
+#include "Features/Pause/PauseLayout.h"
+#include "Features/Pause/RetryLayout.h"
+#include "Features/Revive/LevelFailLayout.h"
 #include "Features/Revive/ReviveLayout.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
@@ -90,6 +93,9 @@ void RegisterScenes() {
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     RegisterAdBreakView();
     RegisterReviveView();
+    RegisterLevelFailView();
+    RegisterPauseView();
+    RegisterRetryView();
     RegisterGameMenuView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "App/Launch.h"
+#include "Kit/Events/ViewEvents.h"
 #include "Kit/ObserverSystem/Subscriptions.h"
 #include "Kit/UIView/UIViewController.h"
 #include "Platform/Core/EnumNames.h"
@@ -170,6 +171,18 @@ void CommandShot(const std::vector<std::string>& args, nlohmann::json& reply) {
     reply["file"] = args[0];
 }
 
+// The one command that does not act through touches: it asks for a view by its id, as a button of a view not built
+// yet would.
+void CommandShow(const std::vector<std::string>& args, nlohmann::json& reply) {
+    if (args.empty()) throw CommandError("show needs a view's name");
+    const auto names = EnumNames(Views{});
+    const auto found = std::find(names.begin(), names.end(), args[0]);
+    if (found == names.end()) throw CommandError(fmt::format("no view is named \"{}\"", args[0]));
+    EventManager::DoFireShowViewEvent({Views(found - names.begin())});
+    StepFrame();
+    reply["view"] = args[0];
+}
+
 void CommandStats(const std::vector<std::string>&, nlohmann::json& reply) {
     reply["objects"] = SceneManager::NodeCount();
     reply["tweens"] = Tween::Count();
@@ -222,7 +235,7 @@ std::map<std::string, CommandHandler> MakeCommands() {
         {"wait", CommandWait},   {"down", CommandDown},   {"move", CommandMove},     {"up", CommandUp},
         {"clock", CommandClock}, {"pause", CommandPause}, {"resume", CommandResume}, {"shot", CommandShot},
         {"stats", CommandStats}, {"tap", CommandTap},     {"until", CommandUntil},   {"ui", CommandUi},
-        {"type", CommandType},
+        {"type", CommandType},   {"show", CommandShow},
     };
     AddBoardCommands(commands);
     return commands;
