@@ -1,9 +1,9 @@
 #include "App/LevelScene.h"
 
-#include "Features/Pause/PendingReplay.h"
-#include "Features/Revive/ReviveCounter.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Content/Levels/LevelGameplay.h"
+#include "Features/Pause/PendingReplay.h"
+#include "Features/Revive/ReviveCounter.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Platform/Core/Log.h"

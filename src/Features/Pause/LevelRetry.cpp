@@ -25,7 +25,9 @@ bool HasLife() {
 // Asked of the hub directly: without a loadout in the scene the answer is plainly no, not a failed handler.
 bool IsLoadoutActive() { return EventManager::OnGetLoadoutStatus.Invoke().value_or(false); }
 
-bool IsStreakAtStake() { return EventManager::OnGetStreakStatus.Invoke().value_or(false) && LoadoutPrefs::Streak() > 0; }
+bool IsStreakAtStake() {
+    return EventManager::OnGetStreakStatus.Invoke().value_or(false) && LoadoutPrefs::Streak() > 0;
+}
 
 bool IsAtOrPastMenuStart() { return UserData::CurrentLevel() >= RemoteConfig::menuStartLevel; }
 

@@ -25,8 +25,7 @@ Theme::Box Column(Theme::Box& parent, float spacing = kBodySpacing) {
 }
 
 /// A row of a setting: its icon, its name and its switch.
-Handle<WendrelToggle> SettingRow(Theme::Box& box, std::string_view icon, std::string_view key,
-                                 std::string_view field) {
+Handle<WendrelToggle> SettingRow(Theme::Box& box, std::string_view icon, std::string_view key, std::string_view field) {
     Theme::Box row = box.Row(kRowSpacing);
     row.Icon(icon, Size::Medium);
     Text* label = row.Text(TextStyle::Body, key);

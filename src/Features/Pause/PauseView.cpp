@@ -95,9 +95,9 @@ void PauseView::UnregisterEvents() {
     DataAssetInitializer::gameSettingLoadedEvent -= {this, &PauseView::OnGameSettingLoaded};
     if (!_ViewRefs) return;
     auto& refs = *_ViewRefs;
-    for (const Handle<Button>* button : {&refs.returnHomeButton, &refs.btnClose, &refs.btnPrivacyPolicy,
-                                         &refs.viewDebugButton, &refs.btnGameDebug, &refs.btnMaxDebug,
-                                         &refs.btnGiveUp, &refs.btnCloseGiveUp})
+    for (const Handle<Button>* button :
+         {&refs.returnHomeButton, &refs.btnClose, &refs.btnPrivacyPolicy, &refs.viewDebugButton, &refs.btnGameDebug,
+          &refs.btnMaxDebug, &refs.btnGiveUp, &refs.btnCloseGiveUp})
         if (*button) (*button)->onClick.RemoveListeners(*this);
 }
 

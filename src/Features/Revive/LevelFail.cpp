@@ -66,7 +66,8 @@ void LevelFail::UnregisterEvents() {
     GameStateLose::loseLevelEvent -= {this, &LevelFail::ShowSelf};
     EventManager::OnReviveRefusedEvent -= {this, &LevelFail::ShowSelf};
     if (!_ViewRefs) return;
-    for (const Handle<Button>* button : {&_ViewRefs->btnContinue, &_ViewRefs->btnCloseLiveInfo, &_ViewRefs->btnCloseStreak})
+    for (const Handle<Button>* button :
+         {&_ViewRefs->btnContinue, &_ViewRefs->btnCloseLiveInfo, &_ViewRefs->btnCloseStreak})
         if (*button) (*button)->onClick.RemoveListeners(*this);
 }
 

@@ -150,9 +150,9 @@ void ReviveView::RegisterEvents() {
 void ReviveView::UnregisterEvents() {
     if (!_ViewRefs) return;
     auto& refs = *_ViewRefs;
-    for (const Handle<Button>* button : {&refs.closeButton, &refs.reviveByDiamondButton, &refs.reviveByAdsButton,
-                                         &refs.getCoinsWithAdsButton, &refs.btnFailContinue, &refs.btnCloseLiveInfo,
-                                         &refs.btnCloseStreak})
+    for (const Handle<Button>* button :
+         {&refs.closeButton, &refs.reviveByDiamondButton, &refs.reviveByAdsButton, &refs.getCoinsWithAdsButton,
+          &refs.btnFailContinue, &refs.btnCloseLiveInfo, &refs.btnCloseStreak})
         if (*button) (*button)->onClick.RemoveListeners(*this);
     if (refs.scrollOffers) {
         refs.scrollOffers->onValueChanged.RemoveListeners(*this);
