@@ -30,8 +30,12 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
                                             $<TARGET_FILE:playtest> corridors)
     add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
                                             $<TARGET_FILE:playtest> following)
+    # The loss road through touches on the whole game: revive for coins and for an advert, give up, retry down to
+    # no lives, each followed by a relaunch.
+    add_test(NAME PlaytestLossRoad COMMAND Python3::Interpreter ${board_scripts}/playtest_loss.py $<TARGET_FILE:playtest>
+                                           ${CMAKE_SOURCE_DIR})
     set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
-                         PROPERTIES TIMEOUT 300)
+                         PlaytestLossRoad PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

@@ -2,6 +2,8 @@
 
 #include "Content/Levels/LevelBuilder.h"
 #include "Content/Levels/LevelGameplay.h"
+#include "Features/Pause/PendingReplay.h"
+#include "Features/Revive/ReviveCounter.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Platform/Core/Log.h"
@@ -113,6 +115,9 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     selection.mainCamera = &camera;
     selection.touchInputObject = &input;
     game.Add<GameStateMachine>().blockManager = &blocks;
+    // What a lost or retried level keeps until it is left: the revive count behind the price, a replay that waits.
+    game.Add<ReviveCounter>();
+    game.Add<PendingReplay>();
     BuildHud(scene);
     BuildTransition(scene);
     // Last: its first level change starts at once and expects everyone above to be listening.

@@ -9,6 +9,10 @@
 #include "Features/Debug/DebugViewLayout.h"
 #include "Features/Lives/LivesController.h"
 #include "Features/Loadout/LoadoutController.h"
+#include "Features/Pause/PauseLayout.h"
+#include "Features/Pause/RetryLayout.h"
+#include "Features/Revive/LevelFailLayout.h"
+#include "Features/Revive/ReviveLayout.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
@@ -92,6 +96,10 @@ void RegisterScenes() {
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     RegisterAdBreakView();
     RegisterDebugView();
+    RegisterReviveView();
+    RegisterLevelFailView();
+    RegisterPauseView();
+    RegisterRetryView();
     RegisterGameMenuView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);

@@ -127,16 +127,6 @@ void CommandUntil(const std::vector<std::string>& args, nlohmann::json& reply) {
     throw CommandError(fmt::format("\"{}\" did not open or become tappable in {} s", args[0], limit));
 }
 
-// The one command that acts other than by a touch: a developer's shortcut to any view.
-void CommandShow(const std::vector<std::string>& args, nlohmann::json&) {
-    if (args.empty()) throw CommandError("show needs a view's name");
-    const auto names = EnumNames(Views{});
-    const auto found = std::find(names.begin(), names.end(), args[0]);
-    if (found == names.end()) throw CommandError(fmt::format("no view is called \"{}\"", args[0]));
-    EventManager::DoFireShowViewEvent({Views(found - names.begin())});
-    StepFrame();
-}
-
 void CommandUi(const std::vector<std::string>&, nlohmann::json& reply) {
     UI::RebuildLayout();
     nlohmann::json buttons = nlohmann::json::array(), texts = nlohmann::json::array();
@@ -179,6 +169,18 @@ void CommandShot(const std::vector<std::string>& args, nlohmann::json& reply) {
     std::string error;
     if (!Display::SaveScreenshot(args[0], error)) throw CommandError(error);
     reply["file"] = args[0];
+}
+
+// The one command that does not act through touches: it asks for a view by its id, as a button of a view not built
+// yet would.
+void CommandShow(const std::vector<std::string>& args, nlohmann::json& reply) {
+    if (args.empty()) throw CommandError("show needs a view's name");
+    const auto names = EnumNames(Views{});
+    const auto found = std::find(names.begin(), names.end(), args[0]);
+    if (found == names.end()) throw CommandError(fmt::format("no view is named \"{}\"", args[0]));
+    EventManager::DoFireShowViewEvent({Views(found - names.begin())});
+    StepFrame();
+    reply["view"] = args[0];
 }
 
 void CommandStats(const std::vector<std::string>&, nlohmann::json& reply) {
