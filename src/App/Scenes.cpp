@@ -7,6 +7,8 @@
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
 #include "Features/Lives/LivesController.h"
+#include "Features/Lives/LivesLayout.h"
+#include "Features/Lives/PendingReplay.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
@@ -29,6 +31,7 @@
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SplashController.h"
 #include "Scripts/UI/GameMenu/GameMenuLayout.h"
+#include "Scripts/UI/KitViews/KitViewsLayout.h"
 #include "Theme/Backdrop.h"
 
 namespace {
@@ -74,6 +77,7 @@ void BuildMenuScene(Scene& scene) {
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
+    scene.Create("PendingReplay").Add<PendingReplay>();
     CreateCurrencyBar();
     auto& variables = kit.Add<GameVariableInitializer>();
     variables.canvas = views.node().Parent()->Get<UIRect>();
@@ -89,6 +93,8 @@ void RegisterScenes() {
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     RegisterAdBreakView();
     RegisterGameMenuView();
+    RegisterLivesViews();
+    RegisterKitViews();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
