@@ -30,7 +30,9 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
                                             $<TARGET_FILE:playtest> corridors)
     add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
                                             $<TARGET_FILE:playtest> following)
-    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
+    # Out of lives in the menu: the lives view's refills through touches, each checked again by a second launch.
+    add_test(NAME PlaytestLives COMMAND Python3::Interpreter ${board_scripts}/playtest_lives.py $<TARGET_FILE:playtest>)
+    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing PlaytestLives
                          PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
