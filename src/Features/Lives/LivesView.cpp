@@ -169,7 +169,8 @@ void LivesView::ActualRefill(int amount) {
 
 bool LivesView::RunPendingReplay() {
     if (!GamePersistentVariable::isPendingReplay) return false;
-    EventManager::DoFireOnRunPendingReplayCommandEvent();
+    // Cleared first: the replay spends a life, and the view hears that change while the replay is under way.
     GamePersistentVariable::isPendingReplay = false;
+    EventManager::DoFireOnRunPendingReplayCommandEvent();
     return true;
 }
