@@ -64,7 +64,10 @@ EmptyAddLifeView& BuildEmptyAddLifeLayout(Node& root, bool withInfiniteOffer) {
     refs.btnClose = popup.CloseButton("btnClose");
     refs.pnlMain = popup.panel->Get<UIRect>();
     refs.txtCurrentLives = &CountOver(*popup.body.Icon("heart", Size::Hero), popup.body.RefName("txtCurrentLives"));
-    refs.txtTimer = NextLifeLine(popup.body, "txtTimer");
+    // Its timer reads "MAX" when full, so it stands beside the clock alone.
+    auto timer = popup.body.Row(14);
+    timer.Icon("clock", Size::Small);
+    refs.txtTimer = timer.Text(TextStyle::Heading, {}, "txtTimer");
     refs.btnFillLivesWithCoins = popup.body.Button("Lives.BuyWithCoins", ButtonStyle::Primary, "btnFillLivesWithCoins");
     refs.btnGetLifeAd = popup.body.Button("Lives.WatchForLife", ButtonStyle::Advert, "btnGetLifeAd");
 
@@ -78,9 +81,8 @@ EmptyAddLifeView& BuildEmptyAddLifeLayout(Node& root, bool withInfiniteOffer) {
     group.childForceExpandWidth = true;
     group.childForceExpandHeight = false;
     auto card = Theme::Box(offer.node(), "EmptyAddLife").Card();
-    auto line = card.Row(18);
-    line.Icon("infinity", Size::Medium);
-    line.Text(TextStyle::Heading, "Lives.InfiniteOffer");
+    card.Icon("infinity", Size::Medium);
+    card.Text(TextStyle::Heading, "Lives.InfiniteOffer");
     refs.btnWatchAd = card.Button("Lives.WatchForInfinite", ButtonStyle::Advert, "btnWatchAd");
     offer.node().SetActive(false);
     refs.pnlAd = offer.node();

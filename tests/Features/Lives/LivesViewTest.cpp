@@ -30,10 +30,10 @@ class LivesViewTest : public ViewsFixture {
 protected:
     void SetUp() override {
         ViewsFixture::SetUp();
-        EventManager::OnAssetEarn += {&listener, "earn", [this](GameEnum::AssetType type, int n, std::string source,
-                                                              std::string item) {
-                                          heard.push_back(fmt::format("earn {} {} {} {}", int(type), n, source, item));
-                                      }};
+        EventManager::OnAssetEarn +=
+            {&listener, "earn", [this](GameEnum::AssetType type, int n, std::string source, std::string item) {
+                 heard.push_back(fmt::format("earn {} {} {} {}", int(type), n, source, item));
+             }};
         EventManager::OnReplayLevel += {&listener, "replay", [this] { ++replays; }};
         EventManager::OnShowView += {&listener, "show", [this](const UIViewDataModel& model) {
                                          heard.push_back(fmt::format("show {}", int(model.ViewId)));
@@ -143,8 +143,8 @@ TEST_F(LivesViewTest, ARefillRunsTheWaitingReplayOnceForOneLife) {
     for (const Case c : {Case{Road::Coins, true, true, 1, 4}, Case{Road::Clock, true, true, 1, 0},
                          Case{Road::Coins, false, true, 0, 5}, Case{Road::Clock, false, true, 0, 1},
                          Case{Road::Coins, true, false, 0, 5}}) {
-        SCOPED_TRACE(testing::Message() << "clock " << (c.road == Road::Clock) << " pending " << c.pending
-                                        << " level " << c.level);
+        SCOPED_TRACE(testing::Message() << "clock " << (c.road == Road::Clock) << " pending " << c.pending << " level "
+                                        << c.level);
         SetLevelOpen(c.level);
         LivesView& view = Start(0, 1000);
         GamePersistentVariable::isPendingReplay = c.pending;
@@ -173,8 +173,8 @@ TEST_F(LivesViewTest, TheKitViewRefillsTheKitStore) {
             CurrencyManager::DeductCurrency(currency, CurrencyManager::GetCurrency(currency), false);
         CurrencyManager::AddCurrency(Currency::Coins, coins, false);
         heard.clear();
-        Node& root = SceneManager::Instantiate([](Node& node) { BuildEmptyAddLifeLayout(node, true); }, nullptr,
-                                               "EmptyAddLife");
+        Node& root =
+            SceneManager::Instantiate([](Node& node) { BuildEmptyAddLifeLayout(node, true); }, nullptr, "EmptyAddLife");
         auto& view = *root.Get<EmptyAddLifeView>();
         root.SetActive(false);
         view.Show({});
@@ -190,7 +190,8 @@ TEST_F(LivesViewTest, TheKitViewRefillsTheKitStore) {
         EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Coins), bought ? 0 : coins);
         EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Lives), bought ? 5 : 0);
         EXPECT_EQ(refs.txtTimer->GetText() == "MAX", bought);
-        EXPECT_EQ(Heard(fmt::format("show {}", int(Views::Coins))), !bought) << fmt::format("{}", fmt::join(heard, ","));
+        EXPECT_EQ(Heard(fmt::format("show {}", int(Views::Coins))), !bought)
+            << fmt::format("{}", fmt::join(heard, ","));
     }
 }
 

@@ -126,9 +126,8 @@ TEST_F(KitViewsTest, AClaimCreditsTheWholeTotalOnce) {
         SCOPED_TRACE(counter ? "a coin counter" : "no counter");
         std::vector<int> collected;
         if (counter)
-            EventManager::OnCollectCoins += {&listener, "counter", [&collected](int coins) {
-                                                  collected.push_back(coins);
-                                              }};
+            EventManager::OnCollectCoins +=
+                {&listener, "counter", [&collected](int coins) { collected.push_back(coins); }};
         int removals = 0;
         EventManager::OnRemoveAds += {&listener, "removed", [&removals] { ++removals; }};
         const float before = SavedCoins();

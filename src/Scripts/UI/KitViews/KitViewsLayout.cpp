@@ -39,10 +39,13 @@ constexpr float kUnlitAlpha = 0.35f;
 /// The row of earned resources, and the side of each group's picture.
 constexpr Vec2 kRewardRow{800, 230};
 constexpr float kRewardIcon = 120;
-constexpr Vec2 kRewardLabel{150, 70};
+constexpr Vec2 kRewardLabel{130, 64};
 /// The picture stands in the group's upper part, its amount under it.
 constexpr float kIconY = 45;
 constexpr float kLabelY = -75;
+/// The cross over the remove-ads picture, towards its lower right.
+constexpr float kStrikeSide = 130;
+constexpr Vec2 kStrikeAt{85, -75};
 /// Each booster's picture, by BoosterType.
 constexpr std::array<const char*, 6> kBoosterIcons{"snowflake", "hammer", "magnet", "rocket", "clock", "rocket"};
 
@@ -91,7 +94,7 @@ void BuildRewardGroup(Node& row, RewardsEarnViewRefs& refs, const std::string& i
     label.SetSizeDelta(kRewardLabel);
     label.SetAnchoredPosition({0, kLabelY});
     auto& text = label.node().Add<Text>();
-    Theme::Apply(text, TextStyle::Counter);
+    Theme::Apply(text, wordKey ? TextStyle::Label : TextStyle::Counter);
     text.refName = fmt::format("RewardsEarn/resourceGroups[{}]", index);
     if (wordKey) label.node().Add<LocalizedText>().SetKey(wordKey);
     group.node().Add<ResourceGroupUI>().quantityText = &text;
@@ -132,7 +135,9 @@ RemoveAdsView& BuildRemoveAdsLayout(Node& root) {
     auto popup = Theme::Popup(root, "RemoveAds.Title");
     auto& refs = root.Add<RemoveAdsViewRefs>();
     refs.btnClose = popup.CloseButton("btnClose");
-    popup.body.Icon("ad", Size::Hero);
+    // The advert struck out, as the no-connection picture strikes out its waves.
+    auto* advert = popup.body.Icon("ad", Size::Hero);
+    Picture(advert->node(), "close", Vec2(kStrikeSide), kStrikeAt);
     popup.body.Text(TextStyle::Heading, "RemoveAds.Heading");
     popup.body.Text(TextStyle::Body, "RemoveAds.Message");
     ::Button* shop = popup.body.Button("RemoveAds.ToShop", ButtonStyle::Primary, "btnShop");
