@@ -34,8 +34,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # no lives, each followed by a relaunch.
     add_test(NAME PlaytestLossRoad COMMAND Python3::Interpreter ${board_scripts}/playtest_loss.py $<TARGET_FILE:playtest>
                                            ${CMAKE_SOURCE_DIR})
+    # Out of lives in the menu: the lives view's refills through touches, each checked again by a second launch.
+    add_test(NAME PlaytestLives COMMAND Python3::Interpreter ${board_scripts}/playtest_lives.py $<TARGET_FILE:playtest>)
     set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
-                         PlaytestLossRoad PROPERTIES TIMEOUT 300)
+                         PlaytestLossRoad PlaytestLives PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

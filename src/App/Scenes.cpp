@@ -8,6 +8,7 @@
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
 #include "Features/Debug/DebugViewLayout.h"
 #include "Features/Lives/LivesController.h"
+#include "Features/Lives/LivesLayout.h"
 #include "Features/Loadout/LoadoutController.h"
 #include "Features/Pause/PauseLayout.h"
 #include "Features/Pause/RetryLayout.h"
@@ -35,6 +36,7 @@
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SplashController.h"
 #include "Scripts/UI/GameMenu/GameMenuLayout.h"
+#include "Scripts/UI/KitViews/KitViewsLayout.h"
 #include "Theme/Backdrop.h"
 
 namespace {
@@ -101,6 +103,8 @@ void RegisterScenes() {
     RegisterPauseView();
     RegisterRetryView();
     RegisterGameMenuView();
+    RegisterLivesViews();
+    RegisterKitViews();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),

@@ -202,10 +202,12 @@ Routine CurrencyAnimator::FreeLivesCountdown() {
         co_await nextFrame;
         remaining = _tlc_free_lives->RemainingTimeFreeLives();
     }
-    RefillFreeLives();
+    const int added = RefillFreeLives();
     // This routine is ending: the refresh must not stop it, and starts the next countdown when lives are not full.
     _countdown = {};
     UpdateLivesView();
+    // The clock's lives are news to every other view that shows lives, and to a replay that waits for them.
+    if (added > 0) EventManager::DoFireUpdateCurrencyEvent(Currency::Lives);
 }
 
 Routine CurrencyAnimator::InfiniteLivesCountdown() {
@@ -220,14 +222,16 @@ Routine CurrencyAnimator::InfiniteLivesCountdown() {
     UpdateLivesView();
 }
 
-void CurrencyAnimator::RefillFreeLives() {
+int CurrencyAnimator::RefillFreeLives() {
     auto& shared = GamePersistentVariable::livesData;
     if (!shared) {
         shared = std::make_shared<LivesData>(
             DataUtility::Load<LivesData>(GameConstants::USER_LIVES_DATA, LivesData(int(FullLives()), Time::Wall())));
     }
-    shared->currentLives += FreeLivesRefill::Step(shared->currentLives);
+    const int added = FreeLivesRefill::Step(shared->currentLives);
+    shared->currentLives += added;
     DataUtility::Save(GameConstants::USER_LIVES_DATA, *shared);
+    return added;
 }
 
 void CurrencyAnimator::SetLivesTimerText(std::string text) {

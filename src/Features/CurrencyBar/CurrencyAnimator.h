@@ -135,7 +135,8 @@ private:
     void StopCountdown();
     Routine FreeLivesCountdown();
     Routine InfiniteLivesCountdown();
-    void RefillFreeLives();
+    /// Adds the lives the clock has brought and saves them; answers how many.
+    int RefillFreeLives();
     void SetEntries(Currency* only, bool visible);
     UserResourcesObserver& Resources() const;
 
