@@ -29,6 +29,8 @@
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SplashController.h"
 #include "Scripts/UI/GameMenu/GameMenuLayout.h"
+#include "Scripts/UI/GameplayHud/GameplayHudLayout.h"
+#include "Scripts/UI/LevelComplete/LevelCompleteLayout.h"
 #include "Theme/Backdrop.h"
 
 namespace {
@@ -89,6 +91,8 @@ void RegisterScenes() {
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     RegisterAdBreakView();
     RegisterGameMenuView();
+    RegisterGameplayHudView();
+    RegisterLevelCompleteView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
