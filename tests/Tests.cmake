@@ -30,7 +30,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
                                             $<TARGET_FILE:playtest> corridors)
     add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
                                             $<TARGET_FILE:playtest> following)
-    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
+    # The play loop from level 1 to the menu through the level-complete popup, and its coins across a quit.
+    add_test(NAME PlaytestLevelFlow COMMAND Python3::Interpreter ${board_scripts}/playtest_level_flow.py
+                                            $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    set_tests_properties(PlaytestLevelFlow PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
                          PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
