@@ -3,6 +3,7 @@
 
 #include "Kit/Ads/AdsState.h"
 #include "Kit/RemoteConfig/RemoteConfig.h"
+#include "LevelViewsFixture.h"
 #include "Monetization/Analytics/UserInfo.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/UI/Button.h"
@@ -12,7 +13,6 @@
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/UI/GameplayHud/GameplayHudView.h"
-#include "LevelViewsFixture.h"
 
 using namespace level_views_test;
 
@@ -67,7 +67,7 @@ TEST_F(GameplayHudTest, TheRemoveAdsOfferFollowsTheInterstitialsWatched) {
         bool removed;
         int storedAfter;
     } kCases[] = {
-        {3, 1, -1, false, -1}, {3, 2, -1, false, 2}, {3, 6, 2, false, 2},
+        {3, 1, -1, false, -1}, {3, 2, -1, false, 2},  {3, 6, 2, false, 2},
         {3, 7, 2, false, 7},   {1, 9, -1, false, -1}, {3, 9, -1, true, -1},
     };
     GameplayHudView& hud = Hud();
@@ -80,7 +80,8 @@ TEST_F(GameplayHudTest, TheRemoveAdsOfferFollowsTheInterstitialsWatched) {
             Preferences::SetInt(GameplayHudView::REMOVE_ADS_OFFER_LAST_SHOWN, c.stored);
         AdsState::SetRemoveAds(c.removed);
         std::vector<Views> asked;
-        EventManager::OnShowView += {&listener, "asked", [&asked](const UIViewDataModel& m) { asked.push_back(m.ViewId); }};
+        EventManager::OnShowView +=
+            {&listener, "asked", [&asked](const UIViewDataModel& m) { asked.push_back(m.ViewId); }};
         hud.HandleLevelLoaded();
         EventManager::OnShowView -= HandlerKey(&listener, "asked");
         const bool offered = c.storedAfter != c.stored;

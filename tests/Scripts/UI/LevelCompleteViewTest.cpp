@@ -3,13 +3,13 @@
 
 #include "Features/Navigation/RoadHome.h"
 #include "Kit/RemoteConfig/RemoteConfig.h"
+#include "LevelViewsFixture.h"
 #include "Platform/UI/Button.h"
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/UI/LevelComplete/LevelCompleteView.h"
 #include "Scripts/UI/LevelComplete/LevelCompleteViewRefs.h"
 #include "Scripts/Utility/DataUtility.h"
-#include "LevelViewsFixture.h"
 
 using namespace level_views_test;
 

@@ -16,10 +16,11 @@ using Theme::Palette;
 constexpr Vec4 kColours[] = {Palette::kRed,    Palette::kGold,       Palette::kGreen,      Palette::kBlue,
                              Palette::kViolet, Theme::Hex(0xFF6FC8), Theme::Hex(0x3FD7E0), Palette::kAmber};
 constexpr Vec2 kPieceSize{30, 18};
-constexpr float kMinSpeed = 1500, kMaxSpeed = 2600;
+constexpr float kMinSpeed = 800, kMaxSpeed = 1700;
 // The throw leans from straight up by this many degrees towards `side`, give or take the spread.
-constexpr float kLean = 28, kSpread = 22;
+constexpr float kLean = 45, kSpread = 35;
 constexpr float kFadeFrom = 0.7f;
+constexpr float kFallSpeed = 300;
 }  // namespace
 
 void ConfettiBurst::MakePieces() {
@@ -70,7 +71,7 @@ void ConfettiBurst::OnUpdate() {
         if (!piece.rect) continue;
         piece.velocity.y += kGravity * dt;
         // Paper falls no faster than it flutters: the drop speed levels off and the pieces sway.
-        piece.velocity.y = std::max(piece.velocity.y, -420.f);
+        piece.velocity.y = std::max(piece.velocity.y, -kFallSpeed);
         piece.velocity.x -= piece.velocity.x * kDrag * dt;
         piece.position += piece.velocity * dt;
         piece.turn += piece.spin * dt;

@@ -12,10 +12,10 @@ class UIRect;
 /// so that it plays over a paused level. It throws once each time it is played and keeps its pieces for the next.
 class ConfettiBurst : public Component {
 public:
-    static constexpr int kPieces = 36;
+    static constexpr int kPieces = 48;
     static constexpr float kGravity = -2600;  // canvas units per second squared
-    static constexpr float kDrag = 1.6f;      // per second, of the sideways speed
-    static constexpr float kLifeSeconds = 3.2f;
+    static constexpr float kDrag = 0.9f;      // per second, of the sideways speed
+    static constexpr float kLifeSeconds = 3.6f;
 
     /// The direction the pieces are thrown towards: +1 to the right, -1 to the left.
     float side = 1;

@@ -20,8 +20,8 @@ constexpr Vec2 kSideCoinOffset{118, -46};
 constexpr float kSideCoinTurn = 14;
 // The way home sits on the panel's lower left corner, out of the way of the ribbon and the buttons.
 constexpr Vec2 kHomeOffset{18, 18};
-// The confetti is thrown from low on each side of the screen.
-constexpr Vec2 kConfettiFrom{60, 520};
+// The confetti is thrown from high on each side of the screen.
+constexpr Vec2 kConfettiFrom{40, 1300};
 
 void AddSideCoins(Theme::IconImage& coin) {
     Node& picture = coin.node();
@@ -73,10 +73,9 @@ LevelCompleteView& BuildLevelCompleteLayout(Node& root) {
     home.Get<LayoutElement>()->SetIgnoreLayout(true);
     refs.returnHomeButton = &home;
 
-    // Over the dimmed screen and under the panel, so the pieces fly behind the popup.
+    // Over everything: the pieces flutter down across the popup too.
     refs.fireworkFxLeft = &AddConfetti(root, "Confetti Left", 1);
     refs.fireworkFxRight = &AddConfetti(root, "Confetti Right", -1);
-    popup.panel->SetAsLastSibling();
     return root.Add<LevelCompleteView>();
 }
 
