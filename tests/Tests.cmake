@@ -36,8 +36,11 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
                                            ${CMAKE_SOURCE_DIR})
     # Out of lives in the menu: the lives view's refills through touches, each checked again by a second launch.
     add_test(NAME PlaytestLives COMMAND Python3::Interpreter ${board_scripts}/playtest_lives.py $<TARGET_FILE:playtest>)
+    # The play loop from level 1 to the menu through the level-complete popup, and its coins across a quit.
+    add_test(NAME PlaytestLevelFlow COMMAND Python3::Interpreter ${board_scripts}/playtest_level_flow.py
+                                            $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
-                         PlaytestLossRoad PlaytestLives PROPERTIES TIMEOUT 300)
+                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

@@ -6,6 +6,8 @@
 #include "Features/Revive/ReviveCounter.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
+#include "Kit/UIView/UIViewController.h"
+#include "Kit/UIView/UIViewRefs.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Input/FingerInput.h"
 #include "Platform/Render/Camera.h"
@@ -19,7 +21,6 @@
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
-#include "Scripts/CoreGameplay/Timer/LevelTimerLayout.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SceneTransition.h"
@@ -57,9 +58,9 @@ Camera& BuildCamera(Scene& scene) {
     return camera;
 }
 
-// Under the menu scene's views, which cover the level when they open.
-constexpr int kHudSortOrder = 5;
+// The cover lies over the board and under the views, which hold the HUD.
 constexpr int kTransitionSortOrder = 8;
+constexpr int kViewsSortOrder = 10;
 
 // Started on its own (a level designer's quick look, or a test), the level scene loads what the menu scene would
 // have: the configuration, the settings and the grid's measure.
@@ -70,18 +71,31 @@ void BuildStandaloneKit(Scene& scene) {
     kit.Add<GameVariableInitializer>().tilePrefab = BoardTileTemplate();
 }
 
-// Until the level has a HUD of its own, the timer is all there is: it stands on a canvas of the level scene.
-void BuildHud(Scene& scene) {
-    Node& canvas = scene.Create("LevelCanvas");
+/// Opens the level scene's own view controller as it wakes, before the state machine asks for the HUD.
+class StandaloneViews : public Component {
+public:
+    Handle<UIViewController> controller;
+
+protected:
+    void OnCreate() override {
+        if (controller) controller->Show({});
+    }
+};
+
+// Started on its own, the level scene holds the views too: the HUD with the timer, and the level's popups.
+void BuildStandaloneViews(Scene& scene) {
+    Node& canvas = scene.Create("Canvas");
     canvas.Add<UIRect>();
-    canvas.Add<Canvas>().sortOrder = kHudSortOrder;
+    canvas.Add<Canvas>().sortOrder = kViewsSortOrder;
     canvas.Add<CanvasScaler>();
-    UIRect& hud = UIRect::Create(canvas, "Hud");
-    hud.Stretch();
-    BuildLevelTimerLayout(hud.node());
+    UIRect& container = UIRect::Create(canvas, "Views");
+    container.Stretch();
+    Node& node = canvas.AddChild("UIViewController");
+    node.Add<UIViewRefs>().ViewContainer = container.node();
+    canvas.Add<StandaloneViews>().controller = &node.Add<UIViewController>();
 }
 
-// The cover that lifts as each level is placed: over the board and the timer, under the menu's views.
+// The cover that lifts as each level is placed: over the board, under the views.
 void BuildTransition(Scene& scene) {
     Node& canvas = scene.Create("TransitionCanvas");
     UIRect& rect = canvas.Add<UIRect>();
@@ -103,7 +117,10 @@ void BuildTransition(Scene& scene) {
 }  // namespace
 
 void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
-    if (!SceneManager::ByName(GameConstants::MENU_SCENE)) BuildStandaloneKit(scene);
+    if (!SceneManager::ByName(GameConstants::MENU_SCENE)) {
+        BuildStandaloneKit(scene);
+        BuildStandaloneViews(scene);
+    }
     Camera& camera = BuildCamera(scene);
     if (menuBackdrop) scene.Create("BackdropCover").Add<HideWhileAlive>().target = menuBackdrop;
 
@@ -118,7 +135,6 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     // What a lost or retried level keeps until it is left: the revive count behind the price, a replay that waits.
     game.Add<ReviveCounter>();
     game.Add<PendingReplay>();
-    BuildHud(scene);
     BuildTransition(scene);
     // Last: its first level change starts at once and expects everyone above to be listening.
     scene.Create("LevelLoader").Add<LevelLoader>();

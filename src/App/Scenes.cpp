@@ -36,7 +36,9 @@
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SplashController.h"
 #include "Scripts/UI/GameMenu/GameMenuLayout.h"
+#include "Scripts/UI/GameplayHud/GameplayHudLayout.h"
 #include "Scripts/UI/KitViews/KitViewsLayout.h"
+#include "Scripts/UI/LevelComplete/LevelCompleteLayout.h"
 #include "Theme/Backdrop.h"
 
 namespace {
@@ -105,6 +107,8 @@ void RegisterScenes() {
     RegisterGameMenuView();
     RegisterLivesViews();
     RegisterKitViews();
+    RegisterGameplayHudView();
+    RegisterLevelCompleteView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),

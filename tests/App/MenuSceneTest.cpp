@@ -73,12 +73,14 @@ TEST_F(MenuSceneTest, LoadsItsConfigurationAndOpensViewsById) {
     EXPECT_GT(Configs::GameConfigs->coinsOnLevelComplete, 0);
     EXPECT_NE(SoundsController::Instance(), nullptr);
 
+    // A new player starts on the first level at once, so the level's HUD may already be open below.
+    const int below = EventManager::DoFireGetTopViewEvent();
     EventManager::DoFireShowViewEvent({Views::Shop});
     EXPECT_TRUE(EventManager::DoFireGetViewActiveStatusEvent(Views::Shop));
     EXPECT_EQ(EventManager::DoFireGetTopViewEvent(), int(Views::Shop));
     EventManager::DoFireHideViewEvent(Views::Shop);
     EXPECT_FALSE(EventManager::DoFireGetViewActiveStatusEvent(Views::Shop));
-    EXPECT_EQ(EventManager::DoFireGetTopViewEvent(), -1);
+    EXPECT_EQ(EventManager::DoFireGetTopViewEvent(), below);
 }
 
 TEST_F(MenuSceneTest, ThePlayersCoinsSurviveARestart) {
