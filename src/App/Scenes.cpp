@@ -29,6 +29,7 @@
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SplashController.h"
 #include "Scripts/UI/GameMenu/GameMenuLayout.h"
+#include "Scripts/UI/MainMenu/MainMenuLayout.h"
 #include "Theme/Backdrop.h"
 
 namespace {
@@ -89,6 +90,7 @@ void RegisterScenes() {
     SceneManager::Register(std::string(kLoadingScene), BuildLoadingScene);
     RegisterAdBreakView();
     RegisterGameMenuView();
+    RegisterMainMenuView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
