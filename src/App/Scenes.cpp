@@ -29,6 +29,7 @@
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SplashController.h"
 #include "Scripts/UI/GameMenu/GameMenuLayout.h"
+#include "Scripts/UI/MainMenu/AdCoinMultiplierLayout.h"
 #include "Scripts/UI/MainMenu/MainMenuLayout.h"
 #include "Theme/Backdrop.h"
 
@@ -91,6 +92,7 @@ void RegisterScenes() {
     RegisterAdBreakView();
     RegisterGameMenuView();
     RegisterMainMenuView();
+    RegisterAdCoinMultiplierView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),

@@ -43,8 +43,8 @@ constexpr float kCaptionGap = 4;
 constexpr float kLockShare = 0.42f;
 constexpr float kLockedIconAlpha = 0.4f;
 // The season pass's progress, under its caption.
-constexpr Vec2 kProgress{176, 30};
-constexpr float kProgressGap = 8;
+constexpr Vec2 kProgress{150, 28};
+constexpr float kProgressRise = 34;
 constexpr float kKeyIcon = 96;
 constexpr int kMaxKeys = 3;
 // Play, and the level path standing on it, over the game menu's bottom bar.
@@ -172,9 +172,8 @@ void BuildSeasonPass(Node& parent, MainMenuViewRefs& refs, Vec2 centre) {
 
     UIRect& bar = UIRect::Create(host, "Progress");
     bar.SetAnchors({0.5f, 0}, {0.5f, 0});
-    bar.SetPivot({0.5f, 1});
     bar.SetSizeDelta(kProgress);
-    bar.SetAnchoredPosition({0, -kCaptionGap - kCaption.y - kProgressGap});
+    bar.SetAnchoredPosition({0, kProgressRise});
     Theme::RoundedLayer(bar.node(), "Rim", kProgress.y * 0.5f + kRim, Palette::kInk, Vec4(-kRim));
     Theme::RoundedLayer(bar.node(), "Groove", kProgress.y * 0.5f, Palette::kGroove);
     Image& fill = Theme::GradientLayer(bar.node(), "Fill", kProgress.y * 0.5f, Palette::kAmberLight, Palette::kAmber,
