@@ -30,7 +30,9 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
                                             $<TARGET_FILE:playtest> corridors)
     add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
                                             $<TARGET_FILE:playtest> following)
-    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
+    add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
+                                       ${CMAKE_SOURCE_DIR})
+    set_tests_properties(PlaytestHome PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
                          PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)

@@ -1,10 +1,7 @@
 #include "Kit/Market/BaseInAppItemView.h"
 
-#include <fmt/format.h>
-
 #include "Kit/Haptics/HapticImpact.h"
 #include "Platform/UI/Button.h"
-#include "Platform/UI/Text.h"
 
 void BaseInAppItemView::PlayButtonImpact() { HapticImpact::LowHapticImpact(); }
 

@@ -14,8 +14,8 @@
 #include "Kit/RemoteConfig/RemoteConfig.h"
 #include "MenuUIFixture.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Storage/Preferences.h"
 #include "Platform/Scene/Catalogue.h"
+#include "Platform/Storage/Preferences.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
@@ -149,8 +149,7 @@ TEST_F(MainMenuTest, PlayGoesThroughTheLivesAndTheLoadout) {
         SCOPED_TRACE(c.name);
         ShowAt(4);
         GamePersistentVariable::livesData->SetCurrentLives(c.lives);
-        if (c.loadout)
-            EventManager::OnGetLoadoutStatus += {this, "loadout", [answer = *c.loadout] { return answer; }};
+        if (c.loadout) EventManager::OnGetLoadoutStatus += {this, "loadout", [answer = *c.loadout] { return answer; }};
         shown.clear();
         bool hidden = false;
         EventManager::OnHideAllCurrencies += {this, "hidden", [&hidden] { hidden = true; }};

@@ -111,7 +111,8 @@ TEST_F(MenuWidgetsTest, DecorationsCycleColoursAndTurnClockwise) {
     Node& spinner = SceneManager::CreateNode("Spinner");
     spinner.Add<AutoRotateBehaviour>().speed = 30;
     Run(1);
-    EXPECT_NEAR(std::fmod(spinner.LocalEuler().z + 360, 360.f), 330, 0.6) << "a second at 30 degrees per second, clockwise";
+    EXPECT_NEAR(std::fmod(spinner.LocalEuler().z + 360, 360.f), 330, 0.6)
+        << "a second at 30 degrees per second, clockwise";
 }
 
 TEST_F(MenuWidgetsTest, TheMultipliersCountdownReadsHoursAndMinutes) {

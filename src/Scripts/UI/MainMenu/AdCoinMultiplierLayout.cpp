@@ -40,7 +40,8 @@ AdCoinMultiplierView& BuildAdCoinMultiplierLayout(Node& root) {
     arrow.node().Add<Theme::IconImage>().SetIcon("play");
     refs.MultilplierArrow = &arrow;
     refs.CoinsCountText = claim.Text(TextStyle::Reward, {}, "CoinsCountText");
-    refs.MultiplierClaimButton = claim.Button("AdCoinMultiplier.Multiply", ButtonStyle::Advert, "MultiplierClaimButton");
+    refs.MultiplierClaimButton =
+        claim.Button("AdCoinMultiplier.Multiply", ButtonStyle::Advert, "MultiplierClaimButton");
     refs.MultiplierClaimButtonText = Theme::LabelOf(*refs.MultiplierClaimButton);
     refs.ClaimButton = claim.Button("Common.Continue", ButtonStyle::Primary, "ClaimButton");
 

@@ -114,8 +114,9 @@ void AdCoinMultiplierView::ShowClaim() {
         _multiplierSequence.Append(
             ScaleX(*claimButton, _claimButtonScale, kClaimButtonSeconds * k).SetEase(Ease::OutBack));
     if (refs.MultilplierArrow)
-        refs.MultilplierArrow->SetAnchoredPosition({float(refs.Multipliers.size() - 1) * -0.5f * refs.MultiplierCellSize,
-                                                    refs.MultilplierArrow->AnchoredPosition().y});
+        refs.MultilplierArrow->SetAnchoredPosition(
+            {float(refs.Multipliers.size() - 1) * -0.5f * refs.MultiplierCellSize,
+             refs.MultilplierArrow->AnchoredPosition().y});
     for (const Handle<Text>& label : refs.CoinsMultilpiersText)
         if (label) label->node().SetLocalScale(1);
 }

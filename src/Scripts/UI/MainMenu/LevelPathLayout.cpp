@@ -58,8 +58,8 @@ void Tile(Node& parent, const TileLook& look, float side, float grow) {
     const float radius = side * kTileCorner;
     Theme::RoundedLayer(parent, "Rim", radius + kRim, Palette::kInk, Vec4(-grow - kRim));
     Theme::RoundedLayer(parent, "Lip", radius, look.lip, Vec4(-grow));
-    Image& face = Theme::GradientLayer(parent, "Face", radius, look.top, look.bottom,
-                                       {-grow, -grow + kButtonLip, -grow, -grow});
+    Image& face =
+        Theme::GradientLayer(parent, "Face", radius, look.top, look.bottom, {-grow, -grow + kButtonLip, -grow, -grow});
     Theme::RoundedLayer(face.node(), "Gloss", radius * 0.55f, Palette::kGloss,
                         {radius * 0.45f, (side - kButtonLip) * 0.5f, radius * 0.45f, side * 0.07f});
 }
@@ -118,8 +118,8 @@ LevelSelector& BuildLevelPath(Node& parent, int levels) {
     UIRect& column = UIRect::Create(parent, "LevelPath");
     column.SetAnchors({0.5f, 0}, {0.5f, 0});
     column.SetPivot({0.5f, 0});
-    column.SetSizeDelta({kTile + 2 * (kCurrentGrowth + kGlowReach),
-                         float(levels) * kTile + float(levels - 1) * kSpacing});
+    column.SetSizeDelta(
+        {kTile + 2 * (kCurrentGrowth + kGlowReach), float(levels) * kTile + float(levels - 1) * kSpacing});
     auto& group = column.node().Add<VerticalLayoutGroup>();
     group.spacing = kSpacing;
     group.childAlignment = TextAnchor::LowerCenter;

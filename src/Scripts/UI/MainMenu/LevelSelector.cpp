@@ -1,5 +1,7 @@
 #include "Scripts/UI/MainMenu/LevelSelector.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Scene/Node.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/UI/MainMenu/LevelItem.h"
@@ -8,7 +10,7 @@ void LevelSelector::SpawnLevels() {
     CurrentIndex = UserData::CurrentLevel();
     if (!levelItemPrefab) return;
     for (int i = 0; i < levelCount; ++i) {
-        Node& made = SceneManager::Instantiate(levelItemPrefab, Content.Get(), "Level Item");
+        Node& made = SceneManager::Instantiate(levelItemPrefab, Content.Get(), fmt::format("Level Item {}", i));
         if (growUpwards) made.SetAsFirstSibling();
         levelItems.emplace_back(made.Get<LevelItem>());
     }

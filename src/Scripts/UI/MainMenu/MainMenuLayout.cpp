@@ -44,7 +44,7 @@ constexpr float kLockShare = 0.42f;
 constexpr float kLockedIconAlpha = 0.4f;
 // The season pass's progress, under its caption.
 constexpr Vec2 kProgress{150, 28};
-constexpr float kProgressRise = 34;
+constexpr float kProgressRise = -14;
 constexpr float kKeyIcon = 96;
 constexpr int kMaxKeys = 3;
 // Play, and the level path standing on it, over the game menu's bottom bar.
@@ -170,14 +170,15 @@ void BuildSeasonPass(Node& parent, MainMenuViewRefs& refs, Vec2 centre) {
     badge.countText->refName = Ref("txtRewardsCountSeasonPass");
     badge.node().SetActive(false);
 
-    UIRect& bar = UIRect::Create(host, "Progress");
+    // On the unlocked picture, so that a locked season shows no empty bar.
+    UIRect& bar = UIRect::Create(*season.unlocked, "Progress");
     bar.SetAnchors({0.5f, 0}, {0.5f, 0});
     bar.SetSizeDelta(kProgress);
     bar.SetAnchoredPosition({0, kProgressRise});
     Theme::RoundedLayer(bar.node(), "Rim", kProgress.y * 0.5f + kRim, Palette::kInk, Vec4(-kRim));
     Theme::RoundedLayer(bar.node(), "Groove", kProgress.y * 0.5f, Palette::kGroove);
-    Image& fill = Theme::GradientLayer(bar.node(), "Fill", kProgress.y * 0.5f, Palette::kAmberLight, Palette::kAmber,
-                                       Vec4(4));
+    Image& fill =
+        Theme::GradientLayer(bar.node(), "Fill", kProgress.y * 0.5f, Palette::kAmberLight, Palette::kAmber, Vec4(4));
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.SetFillAmount(0);

@@ -332,8 +332,8 @@ void MainMenuView::ShowKeyAnimation() {
     const Vec3 gather{kKeyGatherX, 0, 0};
     for (int i = 0; i < keys; ++i)
         if (icons[i])
-            icons[i]->node().SetLocalPosition(gather + Vec3(Random::Range(-kKeyScatter, kKeyScatter),
-                                                            Random::Range(-kKeyScatter, kKeyScatter), 0));
+            icons[i]->node().SetLocalPosition(
+                gather + Vec3(Random::Range(-kKeyScatter, kKeyScatter), Random::Range(-kKeyScatter, kKeyScatter), 0));
     if (Text* count = _ViewRefs->txtKeysCount.Get()) {
         _tweens.push_back(FadeText(*this, count, 1, kKeysCountShowSeconds));
         count->node().SetLocalPosition(gather);
