@@ -39,8 +39,11 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # The play loop from level 1 to the menu through the level-complete popup, and its coins across a quit.
     add_test(NAME PlaytestLevelFlow COMMAND Python3::Interpreter ${board_scripts}/playtest_level_flow.py
                                             $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # From a level past the menu start, the home screen plays that level.
+    add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
+                                       ${CMAKE_SOURCE_DIR})
     set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
-                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PROPERTIES TIMEOUT 300)
+                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

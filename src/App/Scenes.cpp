@@ -39,6 +39,8 @@
 #include "Scripts/UI/GameplayHud/GameplayHudLayout.h"
 #include "Scripts/UI/KitViews/KitViewsLayout.h"
 #include "Scripts/UI/LevelComplete/LevelCompleteLayout.h"
+#include "Scripts/UI/MainMenu/AdCoinMultiplierLayout.h"
+#include "Scripts/UI/MainMenu/MainMenuLayout.h"
 #include "Theme/Backdrop.h"
 
 namespace {
@@ -109,6 +111,8 @@ void RegisterScenes() {
     RegisterKitViews();
     RegisterGameplayHudView();
     RegisterLevelCompleteView();
+    RegisterMainMenuView();
+    RegisterAdCoinMultiplierView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),

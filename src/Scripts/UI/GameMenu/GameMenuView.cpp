@@ -117,6 +117,7 @@ void GameMenuView::LoadViews() {
 void GameMenuView::PlaceSlots() {
     const Canvas* canvas = Canvas::Of(node());
     const Vec2 size = canvas ? canvas->Size() : kReferenceCanvas;
+    _slotsCanvasSize = size;
     auto& slots = _ViewRefs->ScrollRectSnapModel.Rects;
     for (size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i]) continue;
@@ -142,6 +143,15 @@ void GameMenuView::UnregisterEvents() {
 }
 
 void GameMenuView::OnUpdate() {
+    // The menu may first show before its canvas has taken the screen's measure, and the window may change shape:
+    // the panels follow the canvas.
+    if (const Canvas* canvas = Canvas::Of(node()); _ViewRefs && canvas && canvas->Size() != _slotsCanvasSize) {
+        PlaceSlots();
+        // The row stays on the panel it shows rather than sliding there from where the old measure put it.
+        UIRect* row = _ViewRefs->ScrollRectSnapModel.Panel.Get();
+        if (_scroller && row && _scroller->CurrentItem())
+            row->SetAnchoredPosition({-_scroller->CurrentItem()->AnchoredPosition().x, row->AnchoredPosition().y});
+    }
     if (_scroller) _scroller->SnapScroll();
 }
 

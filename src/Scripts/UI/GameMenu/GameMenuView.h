@@ -79,6 +79,8 @@ private:
     static const ViewConfig& Config() { return Configuration(); }
 
     std::unique_ptr<ScrollRectSnap> _scroller;
+    /// The canvas size the panel slots were last fitted to.
+    Vec2 _slotsCanvasSize{0};
     int _currentSelected = kStartIndex;
     Sequence _actionButtonSequence;
     std::vector<Handle<BaseUIViewController<>>> _views;

@@ -1,0 +1,9 @@
+#include "Kit/Market/BaseMarketItemView.h"
+
+#include <fmt/format.h>
+
+#include "Platform/UI/Text.h"
+
+void BaseMarketItemView::UpdateData() {
+    if (CoinsText) CoinsText->SetText(fmt::format("x {}", ProductData.Coins));
+}
