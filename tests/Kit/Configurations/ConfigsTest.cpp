@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -81,8 +82,11 @@ TEST_F(ConfigsTest, ShippedAssetsLoadWithoutFaultAndHoldTheValuesThatMatter) {
     ASSERT_EQ(costs.size(), size_t(EnumCount<GameEnum::BoosterType>()));
     for (int cost : costs) EXPECT_GT(cost, 0);
 
-    EXPECT_EQ(levels.MaxLevel(), 100);
-    EXPECT_EQ(levels.LoopStartLevel(), 20);
+    // Play ends where the shipped level files end, and loops over some of them.
+    EXPECT_TRUE(Assets::Exists(fmt::format("Levels/{:03}.json", levels.MaxLevel())));
+    EXPECT_FALSE(Assets::Exists(fmt::format("Levels/{:03}.json", levels.MaxLevel() + 1)));
+    EXPECT_GE(levels.LoopStartLevel(), 1);
+    EXPECT_LE(levels.LoopStartLevel(), levels.MaxLevel());
     EXPECT_EQ(currentLevel.value, 1);
     EXPECT_EQ(currentLevel.saveKey, "Current Level");
     EXPECT_EQ(reference.Value().x, 1125);
