@@ -11,6 +11,8 @@
 #include "Features/Lives/LivesLayout.h"
 #include "Features/Loadout/LoadoutController.h"
 #include "Features/Pause/PauseLayout.h"
+#include "Features/Settings/SettingsLayout.h"
+#include "Features/Shop/ShopLayout.h"
 #include "Features/Pause/RetryLayout.h"
 #include "Features/Revive/LevelFailLayout.h"
 #include "Features/Revive/ReviveLayout.h"
@@ -105,6 +107,8 @@ void RegisterScenes() {
     RegisterReviveView();
     RegisterLevelFailView();
     RegisterPauseView();
+    RegisterSettingsView();
+    RegisterShopView();
     RegisterRetryView();
     RegisterGameMenuView();
     RegisterLivesViews();
