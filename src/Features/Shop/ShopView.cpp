@@ -66,6 +66,7 @@ void ShopView::Hide() {
     BaseUIViewController::Hide();
     CommonUtil::StopAllTweens(_tweens);
     _tweens.clear();
+    _grantsCounting = 0;
     Tween::DelayedCall(*this, kRestoreDelay, [this] { CheckLastEnabledCurrencies(); }, true);
 }
 
@@ -90,7 +91,7 @@ void ShopView::OnUpdate() {
     _sinceCountdown += Time::RealDelta();
     if (_sinceCountdown < kCountdownPeriod) return;
     _sinceCountdown = 0;
-    RefreshCounters();
+    if (_grantsCounting == 0) RefreshCounters();
 }
 
 void ShopView::RefreshCounters() {
@@ -138,6 +139,7 @@ void ShopView::SetCoinsAndLives(const std::string& time) {
 }
 
 void ShopView::UpdateCoins(int amount) {
+    ++_grantsCounting;
     _tweens.push_back(Tween::DelayedCall(
         *this, kGrantCountDelay,
         [this, amount] {
@@ -148,12 +150,14 @@ void ShopView::UpdateCoins(int amount) {
                                              [text](float value) {
                                                  if (text) text->SetText(fmt::format("{}", int(std::lround(value))));
                                              })
-                                  .SetUpdate(true));
+                                  .SetUpdate(true)
+                                  .OnComplete([this] { _grantsCounting = std::max(0, _grantsCounting - 1); }));
         },
         true));
 }
 
 void ShopView::UpdateLives(int amount) {
+    ++_grantsCounting;
     _tweens.push_back(Tween::DelayedCall(
         *this, kGrantCountDelay,
         [this, amount] {
@@ -164,7 +168,8 @@ void ShopView::UpdateLives(int amount) {
                                              [text](float value) {
                                                  if (text) text->SetText(fmt::format("{}", int(std::lround(value))));
                                              })
-                                  .SetUpdate(true));
+                                  .SetUpdate(true)
+                                  .OnComplete([this] { _grantsCounting = std::max(0, _grantsCounting - 1); }));
         },
         true));
 }

@@ -66,5 +66,7 @@ private:
     UserResourcesObserver& Resources() const;
 
     float _sinceCountdown = 0;
+    /// Grants whose count-up is waiting or running: the countdown's tick leaves the counters to them meanwhile.
+    int _grantsCounting = 0;
     std::vector<TweenHandle> _tweens;
 };
