@@ -25,7 +25,8 @@ using namespace Theme::Metrics;
 constexpr const char* kOwner = "Settings";
 constexpr float kLabelWidth = 330;
 // The language button beside its label, and the list that unfolds upward from it over the switches.
-constexpr Vec2 kLanguageButton{330, kMinTouch};
+constexpr Vec2 kLanguageButton{300, kMinTouch};
+constexpr float kLanguageLabelWidth = 250;
 constexpr Vec2 kListButton{480, kMinTouch};
 constexpr float kListSpacing = 14;
 constexpr float kListPadding = 30;
@@ -85,7 +86,7 @@ void BuildLanguageRow(Theme::Box& body, SettingsViewRefs& refs) {
     Theme::Box row = body.Row(kRowSpacing);
     row.Icon("globe", Size::Medium);
     Text* label = row.Text(TextStyle::Body, "Settings.Language");
-    label->node().Add<LayoutElement>().SetPreferredWidth(kLabelWidth - kLanguageButton.x + kLabelWidth * 0.5f);
+    label->node().Add<LayoutElement>().SetPreferredWidth(kLanguageLabelWidth);
     refs.openLanguageDropdownButton =
         row.Button("Settings.Language.English", ButtonStyle::Neutral, "openLanguageDropdownButton");
     Theme::SetButtonSize(*refs.openLanguageDropdownButton, kLanguageButton);

@@ -113,7 +113,7 @@ void SettingsView::OnListButton() {
 
 float SettingsView::ListScaleY() const {
     return _ViewRefs && _ViewRefs->chooseLanguageContainer ? _ViewRefs->chooseLanguageContainer->node().LocalScale().y
-                                                            : 1;
+                                                           : 1;
 }
 
 void SettingsView::SetListScaleY(float y) {
@@ -131,9 +131,10 @@ void SettingsView::OpenLanguageDropdown() {
     if (refs.chooseLanguageContainerCanvasGroup) refs.chooseLanguageContainerCanvasGroup->alpha = 1;
     refs.chooseLanguageContainer->node().SetActive(true);
     refs.chooseLanguageContainer->node().SetLocalScale(Vec3(1, 0, 1));
-    _tweens.push_back(Tween::To(*this, [this] { return ListScaleY(); }, [this](float y) { SetListScaleY(y); }, 1,
-                                kListDropSeconds)
-                          .SetUpdate(true));
+    _tweens.push_back(
+        Tween::To(
+            *this, [this] { return ListScaleY(); }, [this](float y) { SetListScaleY(y); }, 1, kListDropSeconds)
+            .SetUpdate(true));
     _listButtonOpens = false;
     const std::string& current = Settings().CurrentLanguage();
     for (size_t i = 0; i < refs.chooseLanguageButtonBackground.size(); ++i)
@@ -151,23 +152,26 @@ void SettingsView::CloseLanguageDropdown() {
     Handle<CanvasGroup> group = refs.chooseLanguageContainerCanvasGroup;
     auto fadeEnded = [this, group] {
         if (group) group->alpha = 1;
-        if (_ViewRefs && _ViewRefs->chooseLanguageContainer) _ViewRefs->chooseLanguageContainer->node().SetActive(false);
+        if (_ViewRefs && _ViewRefs->chooseLanguageContainer)
+            _ViewRefs->chooseLanguageContainer->node().SetActive(false);
         _listButtonOpens = true;
     };
     if (group) {
         group->alpha = 1;
-        _tweens.push_back(Tween::Virtual(*this, 1, 0, kListFadeSeconds, [group](float a) {
-                              if (group) group->alpha = a;
-                          })
+        _tweens.push_back(Tween::Virtual(*this, 1, 0, kListFadeSeconds,
+                                         [group](float a) {
+                                             if (group) group->alpha = a;
+                                         })
                               .SetUpdate(true)
                               .OnComplete(fadeEnded));
     } else {
         _tweens.push_back(Tween::DelayedCall(*this, kListFadeSeconds, fadeEnded, true));
     }
-    _tweens.push_back(Tween::To(*this, [this] { return ListScaleY(); }, [this](float y) { SetListScaleY(y); }, 0,
-                                kListDropSeconds)
-                          .SetUpdate(true)
-                          .OnComplete([this] { SetListScaleY(1); }));
+    _tweens.push_back(
+        Tween::To(
+            *this, [this] { return ListScaleY(); }, [this](float y) { SetListScaleY(y); }, 0, kListDropSeconds)
+            .SetUpdate(true)
+            .OnComplete([this] { SetListScaleY(1); }));
     refs.isAbleToHideOnClickOutside = true;
 }
 

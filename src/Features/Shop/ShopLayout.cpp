@@ -51,6 +51,7 @@ void BuildTitle(Theme::Box& column) {
 void BuildCounters(Theme::Box& column, ShopViewRefs& refs) {
     Theme::Box card = column.Card();
     Theme::Box row = card.Row(kRowSpacing * 2);
+    row.node().Get<HorizontalLayoutGroup>()->childAlignment = TextAnchor::UpperCenter;  // the counters level
     Theme::Box coins = Theme::Box::Column(row.node(), row.Owner(), 10);
     coins.Text(TextStyle::Label, "Shop.Coins");
     refs.coinsText = coins.Pill("coin", "coinsText")->text;

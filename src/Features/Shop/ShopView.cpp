@@ -67,7 +67,8 @@ void ShopView::Hide() {
     CommonUtil::StopAllTweens(_tweens);
     _tweens.clear();
     _grantsCounting = 0;
-    Tween::DelayedCall(*this, kRestoreDelay, [this] { CheckLastEnabledCurrencies(); }, true);
+    Tween::DelayedCall(
+        *this, kRestoreDelay, [this] { CheckLastEnabledCurrencies(); }, true);
 }
 
 void ShopView::RegisterEvents() {
@@ -133,7 +134,7 @@ void ShopView::SetCoinsAndLives(const std::string& time) {
     const int lives = CurrentLives();
     if (refs.livesReplenishTimeText)
         refs.livesReplenishTimeText->SetText(lives >= FullLives() || time == "00:00" ? Localization::Get("Shop.Max")
-                                                                                    : time);
+                                                                                     : time);
     if (refs.coinsText) refs.coinsText->SetText(fmt::format("{}", Resources().UserResources().CoinQuantity()));
     if (refs.livesText) refs.livesText->SetText(fmt::format("{}", lives));
 }

@@ -19,14 +19,14 @@ class UserResourcesObserver;
 class ShopView : public BaseUIViewController<ShopViewRefs> {
 public:
     /// The views under which the coin counter stays after the shop closes.
-    static constexpr std::array coinsViews{Views::LevelComplete, Views::LevelFail, Views::Lives,    Views::Revive,
+    static constexpr std::array coinsViews{Views::LevelComplete, Views::LevelFail, Views::Lives,     Views::Revive,
                                            Views::Booster,       Views::GameMenu,  Views::SpinWheel, Views::Pause};
     /// The views under which the lives counter stays.
     static constexpr std::array livesViews{Views::LevelFail, Views::Lives,     Views::Revive,
                                            Views::GameMenu,  Views::SpinWheel, Views::Pause};
     /// The views that keep the level's time standing: closing the shop over one of them must not start it again.
-    static constexpr std::array kLevelHoldingViews{Views::Pause,   Views::Booster,  Views::Lives,
-                                                   Views::Revive,  Views::LevelFail, Views::LoadoutGameplay,
+    static constexpr std::array kLevelHoldingViews{Views::Pause,     Views::Booster,   Views::Lives,
+                                                   Views::Revive,    Views::LevelFail, Views::LoadoutGameplay,
                                                    Views::RemoveAds, Views::Retry};
     /// Real seconds after closing before the counters are given back, so the view underneath has taken the top.
     static constexpr float kRestoreDelay = 0.1f;

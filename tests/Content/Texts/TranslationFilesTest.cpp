@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "Kit/Configurations/GameConstants.h"

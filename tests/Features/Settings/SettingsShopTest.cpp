@@ -14,7 +14,6 @@
 #include "Features/Shop/ShopView.h"
 #include "Features/ViewsFixture.h"
 #include "Kit/Ads/AdsState.h"
-#include "Theme/Buttons.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Events/AppEvents.h"
 #include "Kit/Events/CurrencyEvents.h"
@@ -31,6 +30,7 @@
 #include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/Data/UserResourcesObserver.h"
+#include "Theme/Buttons.h"
 
 namespace {
 
@@ -111,8 +111,8 @@ TEST_F(SettingsShopTest, TheShopsCountersAreFilledWhenItShows) {
         int lives;
         std::string time, shown;
     };
-    for (const Case& c : {Case{5, "12:34", "Max"}, Case{7, "01:00", "Max"}, Case{3, "00:00", "Max"},
-                          Case{3, "12:34", "12:34"}}) {
+    for (const Case& c :
+         {Case{5, "12:34", "Max"}, Case{7, "01:00", "Max"}, Case{3, "00:00", "Max"}, Case{3, "12:34", "12:34"}}) {
         SetLives(c.lives);
         shop.SetCoinsAndLives(c.time);
         EXPECT_EQ(refs.livesReplenishTimeText->GetText(), c.shown) << c.lives << " lives, " << c.time;
@@ -181,8 +181,10 @@ TEST_F(SettingsShopTest, TheBackButtonClosesTheShopOnItsOwn) {
 TEST_F(SettingsShopTest, SwitchesStoreTheSettings) {
     GameSetting& settings = SharedAssets::GameSettings();
     std::vector<std::string> announced;
-    EventManager::OnEnableBackgroundMusicEvent += {&log, "m", [&](bool on) { announced.push_back(on ? "music on" : "music off"); }};
-    EventManager::OnEnableGameSoundEvent += {&log, "s", [&](bool on) { announced.push_back(on ? "sound on" : "sound off"); }};
+    EventManager::OnEnableBackgroundMusicEvent +=
+        {&log, "m", [&](bool on) { announced.push_back(on ? "music on" : "music off"); }};
+    EventManager::OnEnableGameSoundEvent +=
+        {&log, "s", [&](bool on) { announced.push_back(on ? "sound on" : "sound off"); }};
     SettingsRefs();
     auto& view = *controller->BoundView(Views::Settings)->node().Get<SettingsView>();
     view.SettingGameMusic(false);
