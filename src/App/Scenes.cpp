@@ -14,6 +14,8 @@
 #include "Features/Pause/RetryLayout.h"
 #include "Features/Revive/LevelFailLayout.h"
 #include "Features/Revive/ReviveLayout.h"
+#include "Features/Settings/SettingsLayout.h"
+#include "Features/Shop/ShopLayout.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
@@ -105,6 +107,8 @@ void RegisterScenes() {
     RegisterReviveView();
     RegisterLevelFailView();
     RegisterPauseView();
+    RegisterSettingsView();
+    RegisterShopView();
     RegisterRetryView();
     RegisterGameMenuView();
     RegisterLivesViews();

@@ -10,11 +10,11 @@
 namespace Theme {
 
 /// Every icon there is, by the name of its file (without ".svg").
-inline constexpr std::array<std::string_view, 32> kIconNames{
-    "coin",   "heart",  "heart-minus", "heart-plus", "gift",  "star",  "wheel",    "snowflake",
-    "hammer", "magnet", "rocket",      "pause",      "play",  "retry", "settings", "home",
-    "shop",   "close",  "lock",        "plus",       "check", "clock", "no-wifi",  "ad",
-    "sound",  "music",  "vibrate",     "trophy",     "key",   "chest", "ticket",   "infinity",
+inline constexpr std::array<std::string_view, 33> kIconNames{
+    "coin",   "heart",  "heart-minus", "heart-plus", "gift",     "star",     "wheel", "snowflake", "hammer",
+    "magnet", "rocket", "pause",       "play",       "retry",    "settings", "home",  "shop",      "close",
+    "lock",   "plus",   "check",       "clock",      "no-wifi",  "ad",       "sound", "music",     "vibrate",
+    "trophy", "key",    "chest",       "ticket",     "infinity", "globe",
 };
 
 /// The relative path of an icon's file.

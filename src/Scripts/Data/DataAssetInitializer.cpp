@@ -1,5 +1,6 @@
 #include "Scripts/Data/DataAssetInitializer.h"
 
+#include "Scripts/Common/GameLanguage.h"
 #include "Scripts/Data/GameSetting.h"
 #include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/SharedAssets.h"
@@ -10,6 +11,10 @@ void DataAssetInitializer::OnCreate() {
     (userResourcesObserver ? *userResourcesObserver : UserResourcesObserver::Shared()).Load();
     // The settings load finishes before it returns, so the views hear of it before the canvas size; a load that
     // failed (and said so) leaves them with the settings they had, unannounced.
-    if ((gameSetting ? *gameSetting : SharedAssets::GameSettings()).LoadAsync()) gameSettingLoadedEvent.Invoke();
+    GameSetting& settings = gameSetting ? *gameSetting : SharedAssets::GameSettings();
+    const bool loaded = settings.LoadAsync();
+    // The saved language is in place before any view is built, so no text is ever shown first in English.
+    GameLanguage::Apply(settings.CurrentLanguage());
+    if (loaded) gameSettingLoadedEvent.Invoke();
     getCachedCanvasSizeEvent.Invoke();
 }
