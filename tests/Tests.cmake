@@ -13,6 +13,7 @@ gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETT
 # The programs themselves, as a player and the test tool run them.
 if(TARGET playtest)
     add_test(NAME PlaytestShot COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/playtest_shot.sh $<TARGET_FILE:playtest>)
+    add_test(NAME PlaytestGiveUp COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/playtest_give_up.sh $<TARGET_FILE:playtest>)
 endif()
 
 # The block puzzle played through touches and read off the board: the levels' solutions, every shape's way out, a
