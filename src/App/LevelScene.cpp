@@ -3,7 +3,6 @@
 #include "Content/Levels/LevelBuilder.h"
 #include "Content/Levels/LevelGameplay.h"
 #include "Features/Pause/PendingReplay.h"
-#include "Features/Revive/ReviveCounter.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/UIView/UIViewController.h"
@@ -16,6 +15,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UIRect.h"
+#include "Scripts/CoreGameplay/Analytics/LevelLifetimeController.h"
 #include "Scripts/CoreGameplay/Blocks/BlockManager.h"
 #include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
@@ -133,7 +133,7 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     selection.touchInputObject = &input;
     game.Add<GameStateMachine>().blockManager = &blocks;
     // What a lost or retried level keeps until it is left: the revive count behind the price, a replay that waits.
-    game.Add<ReviveCounter>();
+    game.Add<LevelLifetimeController>();
     game.Add<PendingReplay>();
     BuildTransition(scene);
     // Last: its first level change starts at once and expects everyone above to be listening.

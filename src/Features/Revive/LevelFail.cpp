@@ -6,7 +6,7 @@
 #include "Features/Lives/LivesController.h"
 #include "Features/Navigation/RoadHome.h"
 #include "Features/Pause/LevelRetry.h"
-#include "Features/Revive/ReviveCounter.h"
+#include "Features/Revive/RevivePrice.h"
 #include "Kit/Events/BoosterEvents.h"
 #include "Kit/Events/CurrencyEvents.h"
 #include "Kit/Events/LevelEvents.h"
@@ -38,7 +38,7 @@ void LevelFail::Show(const std::any& model) {
     isInfinityLives = LivesController::IsInfiniteLives();
     hasStreak = LevelRetry::IsStreakAtStake();
     hasShownStreakDialogue = false;
-    reviveCost = ReviveCounter::Price();
+    reviveCost = RevivePrice::Current();
     ShowStreakWarning(false);
     if (Text* text = _ViewRefs ? _ViewRefs->txtFailContinue.Get() : nullptr) {
         auto* localized = text->Get<LocalizedText>();

@@ -8,7 +8,7 @@
 #include "Features/Lives/LivesController.h"
 #include "Features/Navigation/RoadHome.h"
 #include "Features/Pause/LevelRetry.h"
-#include "Features/Revive/ReviveCounter.h"
+#include "Features/Revive/RevivePrice.h"
 #include "Kit/Configurations/Configs.h"
 #include "Kit/Configurations/GameConfig.h"
 #include "Kit/Events/BoosterEvents.h"
@@ -110,7 +110,7 @@ void ReviveView::SetUp(FailState failState) {
     SetShown(refs.containerRevive, true);
     SetShown(refs.containerFail, false);
     if (refs.closeButton) refs.closeButton->node().SetActive(true);
-    reviveCost = ReviveCounter::Price();
+    reviveCost = RevivePrice::Current();
     currentFailState = failState;
     GamePersistentVariable::gameFailState = failState;
     isInfinityLives = LivesController::IsInfiniteLives();

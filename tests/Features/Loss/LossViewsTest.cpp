@@ -14,7 +14,6 @@
 #include "Features/Pause/PendingReplay.h"
 #include "Features/Pause/RetryLayout.h"
 #include "Features/Pause/RetryView.h"
-#include "Features/Revive/ReviveCounter.h"
 #include "Features/Revive/ReviveLayout.h"
 #include "Features/Revive/ReviveView.h"
 #include "Kit/Configurations/GameConstants.h"
@@ -29,6 +28,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/UI.h"
+#include "Scripts/CoreGameplay/Analytics/LevelLifetimeController.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/Data/UserResourcesObserver.h"
@@ -46,7 +46,7 @@ protected:
         canvas->Add<Canvas>();
         canvas->Add<CanvasScaler>();
         Node& level = SceneManager::CreateNode("Level");
-        level.Add<ReviveCounter>();
+        level.Add<LevelLifetimeController>();
         level.Add<PendingReplay>();
         UserData::SetCurrentLevel(1);
         using namespace EventManager;
