@@ -86,11 +86,6 @@ TEST_F(BlockTest, AnInnerBlockWaitsInsideItsOuterBlockAndTakesItsPlaceWhenReleas
     EXPECT_FALSE(outer.IsDoubleBlock());
 }
 
-// Frozen for the whole test, as a frozen block is until enough blocks are completed.
-struct IcedBlock : FreezeBlock {
-    void MoreLogicInAwake() override { _isFreeze = true; }
-};
-
 TEST_F(BlockTest, TheMagnetPullsBlocksOfItsColourUnlessTheyAreHeldBackAndABombOnlyLosesItsBomb) {
     struct Case {
         const char* name;
@@ -108,7 +103,7 @@ TEST_F(BlockTest, TheMagnetPullsBlocksOfItsColourUnlessTheyAreHeldBackAndABombOn
         {"other colour", {.faction = Faction::Blue}, false, false},
         {"the one to ignore", {}, true, false},
         {"spinning", {.extra = spin}, false, false},
-        {"frozen", {.make = [](Node& node) -> BaseBlock& { return node.Add<IcedBlock>(); }}, false, false},
+        {"frozen", {.make = [](Node& node) -> BaseBlock& { return node.Add<FreezeBlock>(); }}, false, false},
         {"bomb", {.extra = bomb}, false, false},
     };
     for (Case& c : cases) {
