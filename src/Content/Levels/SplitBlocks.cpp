@@ -24,7 +24,12 @@ Template PieceTemplate(const std::vector<GridOffset>& cells, bool layered) {
     // there is one, takes the inner colour.
     data.star = true;
     if (layered) data.inner = GameEnum::GameFaction::Red;
-    return [data](Node& root) { BuildBlockInto(root, data, 0, GameplayHooks()); };
+    // Scissors too, hidden: the split shows them on the one piece that inherits them.
+    data.scissors = LevelScissors{};
+    return [data](Node& root) {
+        BuildBlockInto(root, data, 0, GameplayHooks());
+        if (Node* scissors = root.Find("Scissors")) scissors->SetActive(false);
+    };
 }
 
 }  // namespace

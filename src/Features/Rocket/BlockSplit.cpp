@@ -24,11 +24,20 @@
 #include "Scripts/CoreGameplay/Blocks/BlockFaction.h"
 #include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
 #include "Scripts/CoreGameplay/Input/CombinedMover.h"
+#include "Scripts/CoreGameplay/SpecialElements/BlockRope.h"
+#include "Scripts/CoreGameplay/SpecialElements/FreezeBlock.h"
+#include "Scripts/CoreGameplay/SpecialElements/Key.h"
+#include "Scripts/CoreGameplay/SpecialElements/LockedBlock.h"
+#include "Scripts/CoreGameplay/SpecialElements/Scissors.h"
+#include "Scripts/CoreGameplay/SpecialElements/TiedBlock.h"
 #include "Scripts/CoreGameplay/SpecialElements/TimingBomb.h"
 #include "Scripts/CoreGameplay/Visuals/ArrowMaterialPropertyBlock.h"
 #include "Scripts/CoreGameplay/Visuals/BlockMaterialPropertyBlock.h"
 
 namespace {
+
+// A carried key lies beside the middle of its cell, a little right and down, as the level builder lays one.
+constexpr Vec2 kKeyBesideCell{0.22f, -0.28f};
 
 // A new block's arrow stands on the face of its cell nearest the middle, as the level builder puts one.
 Vec2 ArrowSpot(const std::vector<GridOffset>& cells) {
@@ -121,12 +130,28 @@ void BlockSplit::HandleProjectileHit() {
 
 bool BlockSplit::StripSpecialState() {
     BaseBlock& block = *baseBlock;
-    if (TimingBomb* bomb = block.node().GetInChildren<TimingBomb>()) {
+    // A block in ice, in chains or in ropes loses one step of it; once none is left it is hit like any other.
+    if (auto* frozen = dynamic_cast<FreezeBlock*>(&block)) {
+        if (frozen->RemainingBlocksToMelt() <= 0) return false;
+        frozen->OnBlockDisintegrated();
+        return true;
+    }
+    if (auto* locked = dynamic_cast<LockedBlock*>(&block)) {
+        if (locked->RemainingKeys() <= 0) return false;
+        locked->UnlockWithoutAKey();
+        return true;
+    }
+    if (auto* tied = dynamic_cast<TiedBlock*>(&block)) {
+        if (tied->RemainingRopes() <= 0) return false;
+        if (BlockRope* rope = node().GetInChildren<BlockRope>()) rope->CutWithoutScissor();
+        return true;
+    }
+    if (TimingBomb* bomb = node().GetInChildren<TimingBomb>()) {
         Destroy(bomb->node());
         block.isBombBlock = false;
         return true;
     }
-    Node* parent = block.node().Parent();
+    Node* parent = node().Parent();
     if (CombinedMover* group = parent ? parent->Get<CombinedMover>() : nullptr) {
         group->RemoveCombinedBlocksLinks();
         return true;
@@ -152,6 +177,11 @@ void BlockSplit::TakeProperties() {
     if (const Rigidbody* body = block.BlockRigidbody()) rigidbodyConstraints = body->constraints;
     isStarBlock = block.isStarBlock;
     isScissorBlock = block.isScissorsBlock;
+    if (const Scissors* scissors = node().GetInChildren<Scissors>(true)) {
+        scissorFaction = scissors->Faction();
+        isScissorSingleUse = scissors->isSingleUse;
+    }
+    if (Key* key = node().GetInChildren<Key>(true)) blockKey = &key->node();
     if (auto* marker = node().GetInChildren<ArrowMaterialPropertyBlock>(true)) arrow = &marker->node();
     if (block.IsDoubleBlock()) childBlockFaction = node().Child(0).Get<BaseBlock>()->Faction();
 }
@@ -258,6 +288,24 @@ void BlockSplit::ApplyBlockProperties(Node& newShape) {
     block->isStarBlock = isStarBlock;
     block->StarBlock(isStarBlock);
     if (Rigidbody* body = rbNewBlock.Get()) body->constraints = rigidbodyConstraints;
+    const bool heir = shapeCounter == randomNum;
+    // The piece template holds scissors for whichever piece inherits them; the others keep theirs hidden.
+    block->isScissorsBlock = isScissorBlock && heir;
+    block->ScissorBlock(scissorFaction, isScissorSingleUse);
+    if (Node* key = blockKey.Get(); key && heir) {
+        const Quat turn = key->LocalRotation();
+        const Vec3 scale = key->LocalScale();
+        const float height = key->LocalPosition().z;
+        key->SetParent(&newShape);
+        key->SetLocalPosition(Vec3(0));
+        key->SetLocalRotation(Quat(1, 0, 0, 0));
+        key->SetLocalScale(Vec3(1));
+        // Laid on the new block as the level builder lays a key: beside its middle cell, as it lay before.
+        const Vec2 spot = ArrowSpot(matchingShape->localTileOffsets) + kKeyBesideCell;
+        key->SetLocalPosition({spot.x, spot.y, height});
+        key->SetLocalRotation(turn);
+        key->SetLocalScale(scale);
+    }
     if (arrow) PlaceArrow(*block);
     if (block->IsDoubleBlock()) Recolour(*newShape.Child(0).Get<BaseBlock>(), childBlockFaction);
 }
@@ -302,4 +350,8 @@ void BlockSplit::PlaceArrow(BaseBlock& newBlock) {
 }
 
 // A block of one cell leaves nothing: what it carried is let go as when it leaves the board.
-void BlockSplit::ReleaseCarried() { baseBlock->EnableInsideBlock(); }
+void BlockSplit::ReleaseCarried() {
+    baseBlock->UnlockKey();
+    baseBlock->UnlockScissor();
+    baseBlock->EnableInsideBlock();
+}
