@@ -19,6 +19,8 @@ constexpr float kBodyRadius = 0.36f;
 constexpr float kBodyLength = 1.5f;
 constexpr float kNoseLength = 0.7f;
 constexpr int kSides = 20;
+// The model is drawn a little larger than its measures, to stand out against the board it dives at.
+constexpr float kModelScale = 1.4f;
 // The particle shader's soft round dot.
 constexpr int kSoftDot = 1;
 
@@ -151,6 +153,7 @@ void AddFlame(Node& rocket) {
 Template RocketTemplate(bool loadout) {
     return [loadout](Node& root) {
         Node& model = root.AddChild("Model");
+        model.SetLocalScale(Vec3(kModelScale));
         const Vec4 trim = loadout ? Vec4(1, 0.72f, 0.12f, 1) : Vec4(0.92f, 0.18f, 0.16f, 1);
         model.Add<MeshFilter>(RocketMesh(trim));
         model.Add<MeshRenderer>(Lacquered());

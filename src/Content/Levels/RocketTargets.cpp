@@ -29,9 +29,9 @@ constexpr float kMarkLift = 0.34f;
 constexpr float kPickSize = 1.9f;
 constexpr int kSides = 40;
 
-// A reticle in the game's warm red over a pale disc, so that it reads on a block of any colour, red too.
-const Vec4 kDisc{1, 1, 1, 0.55f};
-const Vec4 kRing{0.93f, 0.16f, 0.14f, 1};
+// A reticle in the game's dark ink, edged in white, over a pale disc: it reads on a block of any colour.
+const Vec4 kDisc{1, 1, 1, 0.7f};
+const Vec4 kRing{0.16f, 0.1f, 0.36f, 1};
 const Vec4 kRingEdge{1, 1, 1, 1};
 
 /// A flat ring in the holder's x-y plane, facing up the world (the holder's -z), between two radii.

@@ -111,7 +111,7 @@ TEST(BlockSplitTest, OffsetsTurnBackByQuarterTurnsOnly) {
     };
     const GridOffset offset{2, -1};
     for (const Case& c : {Case{0, {2, -1}}, Case{90, {-1, -2}}, Case{180, {-2, 1}}, Case{270, {1, 2}},
-                         Case{-90, {1, 2}}, Case{450, {-1, -2}}, Case{89.6f, {-1, -2}}, Case{45, {2, -1}}}) {
+                          Case{-90, {1, 2}}, Case{450, {-1, -2}}, Case{89.6f, {-1, -2}}, Case{45, {2, -1}}}) {
         SCOPED_TRACE(c.angle);
         LogLines warnings(Log::Level::Warning);
         EXPECT_EQ(BlockSplit::RotateOffsetInverse(offset, c.angle), c.expected);

@@ -121,7 +121,9 @@ TEST_F(RocketTest, AHitCellGoesAndTheRestBecomeBlocksOfTheirShape) {
     };
     const Case cases[] = {
         {"an L's corner", "[[1, 1], [1, 2], [1, 3], [2, 3]]", {1, 3}, {{{1, 1}, {1, 2}}, {{2, 3}}}},
-        {"a T's middle, whose ends touch only by a corner", "[[1, 1], [2, 1], [3, 1], [2, 2]]", {2, 1},
+        {"a T's middle, whose ends touch only by a corner",
+         "[[1, 1], [2, 1], [3, 1], [2, 2]]",
+         {2, 1},
          {{{1, 1}}, {{2, 2}}, {{3, 1}}}},
         {"a square's cell", "[[1, 1], [2, 1], [1, 2], [2, 2]]", {2, 2}, {{{1, 1}, {2, 1}, {1, 2}}}},
         {"a bar's end", "[[1, 2], [2, 2], [3, 2]]", {1, 2}, {{{2, 2}, {3, 2}}}},
@@ -169,7 +171,8 @@ TEST_F(RocketTest, APieceIsPlayedAsAnyBlock) {
 }
 
 TEST_F(RocketTest, PiecesKeepTheStarTheAxisAndTheInnerColour) {
-    Node& level = Build(OneBlock("[[1, 2], [2, 2], [3, 2]]", R"(, "star": true, "axis": "Horizontal", "inner": "Blue")"));
+    Node& level =
+        Build(OneBlock("[[1, 2], [2, 2], [3, 2]]", R"(, "star": true, "axis": "Horizontal", "inner": "Blue")"));
     Fire(1, 2);
     const auto blocks = level.GetAllInChildren<BaseBlock>();
     BaseBlock* piece = nullptr;
