@@ -2,7 +2,11 @@
 
 #include "Content/Levels/LevelBuilder.h"
 #include "Content/Levels/LevelGameplay.h"
+#include "Content/Levels/RocketLook.h"
+#include "Content/Levels/SplitBlocks.h"
 #include "Features/Pause/PendingReplay.h"
+#include "Features/Rocket/BlockSplitProjectileController.h"
+#include "Features/Rocket/BlockSplitShapesController.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/UIView/UIViewController.h"
@@ -135,12 +139,19 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     // What a lost or retried level keeps until it is left: the revive count behind the price, a replay that waits.
     game.Add<LevelLifetimeController>();
     game.Add<PendingReplay>();
+    // The rocket: the shapes its splits leave, and its launcher.
+    Node& rocket = scene.Create("Rocket");
+    rocket.Add<BlockSplitShapesController>();
+    auto& launcher = rocket.Add<BlockSplitProjectileController>();
+    launcher.projectile = RocketTemplate(false);
+    launcher.projectileLoadout = RocketTemplate(true);
     BuildTransition(scene);
     // Last: its first level change starts at once and expects everyone above to be listening.
     scene.Create("LevelLoader").Add<LevelLoader>();
 }
 
 void RegisterLevels() {
+    RegisterSplitBlocks();
     const int count = RegisterLevelTemplates(GameplayHooks());
     Log::Info("{} levels are ready", count);
 }

@@ -90,7 +90,7 @@ public:
             for (const auto& box : member.boxColliders) box->size.y = kBoxDepth;
             // Touches reach the group, and its sweeps must not meet its own members.
             for (Collider* collider : member.baseBlock->node().GetAllInChildren<Collider>(true))
-                collider->SetEnabled(false);
+                if (CombinedMover::IsPartOfShape(*collider)) collider->SetEnabled(false);
         }
         Glue();
     }

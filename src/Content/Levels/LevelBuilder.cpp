@@ -107,6 +107,40 @@ LevelCell Beside(LevelCell cell, Direction side) {
     return {cell.column + int(o.x), cell.row - int(o.y)};
 }
 
+void DressBlock(Node& node, const LevelBlock& data, GameEnum::GameFaction colour, BuiltBlock& built) {
+    node.SetLocalEuler({kBlockFlatPitch, 0, 0});
+    MeshRenderer& renderer = Draw(node, BlockMesh(PlanCells(data.cells)), BoardMaterials::Block(colour));
+    built.meshFilter = node.Get<MeshFilter>();
+    built.meshRenderer = &renderer;
+    auto& outline = node.Add<MeshOutline>();
+    outline.width = kOutlineWidth;
+    outline.SetEnabled(false);
+    built.outline = &outline;
+    built.shape = BlockShape(data, colour);
+}
+
+/// A soft patch of shadow on the tiles, a little toward the lower right, as the board's light casts it.
+void AddShadow(Node& block, const std::vector<LevelCell>& cells) {
+    const float height = (kBlockHeight - kTileTop - kShadowLift) / kBlockScale.z;
+    Node& shadow = Child(block, "Shadow", {kShadowOffset.x, kShadowOffset.y, height});
+    shadow.Add<FakeShadow>();
+    MeshRenderer& renderer = Draw(shadow, BlockShadowMesh(PlanCells(cells)), BoardMaterials::Shadow());
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+}
+
+/// A smaller copy in the inner colour, lying flat within its outer block, its colliders off until it is let out.
+Node& BuildInnerBlock(Node& outer, const LevelBlock& data) {
+    Node& inner = Child(outer, "Inner");
+    inner.SetLocalScale(kInnerScale);
+    BuiltBlock parts;
+    DressBlock(inner, data, *data.inner, parts);
+    inner.SetLocalEuler({0, 0, 0});
+    AddBlockColliders(inner, parts.shape);
+    for (Collider* collider : inner.GetAllInChildren<Collider>(true)) collider->SetEnabled(false);
+    return inner;
+}
+
 class Builder {
 public:
     Builder(Node& root, const LevelFile& level, const LevelHooks& hooks)
@@ -168,52 +202,10 @@ private:
             }
     }
 
-    void DressBlock(Node& node, const LevelBlock& data, GameEnum::GameFaction colour, BuiltBlock& built) {
-        node.SetLocalEuler({kBlockFlatPitch, 0, 0});
-        MeshRenderer& renderer = Draw(node, BlockMesh(PlanCells(data.cells)), BoardMaterials::Block(colour));
-        built.meshFilter = node.Get<MeshFilter>();
-        built.meshRenderer = &renderer;
-        auto& outline = node.Add<MeshOutline>();
-        outline.width = kOutlineWidth;
-        outline.SetEnabled(false);
-        built.outline = &outline;
-        built.shape = BlockShape(data, colour);
-    }
-
-    /// A soft patch of shadow on the tiles, a little toward the lower right, as the board's light casts it.
-    static void AddShadow(Node& block, const std::vector<LevelCell>& cells) {
-        const float height = (kBlockHeight - kTileTop - kShadowLift) / kBlockScale.z;
-        Node& shadow = Child(block, "Shadow", {kShadowOffset.x, kShadowOffset.y, height});
-        shadow.Add<FakeShadow>();
-        MeshRenderer& renderer = Draw(shadow, BlockShadowMesh(PlanCells(cells)), BoardMaterials::Shadow());
-        renderer.castShadows = false;
-        renderer.receiveShadows = false;
-    }
-
     void BuildBlock(Node& parent, int index) {
         const LevelBlock& data = _level.blocks[size_t(index)];
         Node& node = Child(parent, fmt::format("Block {}", index), _geometry.BlockPosition(data.cells));
-        node.SetLocalScale(kBlockScale);
-        BuiltBlock built{&node, &data, index};
-        // The inner block comes first among the children: that is how its outer block knows it holds one.
-        if (data.inner) built.inner = &BuildInnerBlock(node, data);
-        DressBlock(node, data, data.colour, built);
-        AddBlockColliders(node, built.shape);
-        AddShadow(node, data.cells);
-        LevelElements::DressBlock(node, data);
-        if (_hooks.block) _hooks.block(built);
-    }
-
-    /// A smaller copy in the inner colour, lying flat within its outer block, its colliders off until it is let out.
-    Node& BuildInnerBlock(Node& outer, const LevelBlock& data) {
-        Node& inner = Child(outer, "Inner");
-        inner.SetLocalScale(kInnerScale);
-        BuiltBlock parts;
-        DressBlock(inner, data, *data.inner, parts);
-        inner.SetLocalEuler({0, 0, 0});
-        AddBlockColliders(inner, parts.shape);
-        for (Collider* collider : inner.GetAllInChildren<Collider>(true)) collider->SetEnabled(false);
-        return inner;
+        BuildBlockInto(node, data, index, _hooks);
     }
 
     void BuildGate(Node& parent, int index) {
@@ -283,6 +275,18 @@ float LevelGeometry::GateYaw(Direction side) {
 }
 
 Vec4 LevelGeometry::Bounds() const { return {float(columns), -float(columns), float(rows), -float(rows)}; }
+
+void BuildBlockInto(Node& node, const LevelBlock& data, int index, const LevelHooks& hooks) {
+    node.SetLocalScale(kBlockScale);
+    BuiltBlock built{&node, &data, index};
+    // The inner block comes first among the children: that is how its outer block knows it holds one.
+    if (data.inner) built.inner = &BuildInnerBlock(node, data);
+    DressBlock(node, data, data.colour, built);
+    AddBlockColliders(node, built.shape);
+    AddShadow(node, data.cells);
+    LevelElements::DressBlock(node, data);
+    if (hooks.block) hooks.block(built);
+}
 
 void BuildLevel(Node& root, const LevelFile& level, const LevelHooks& hooks) { Builder(root, level, hooks).Build(); }
 

@@ -87,6 +87,9 @@ struct LevelHooks {
     std::function<void(Node& root, const LevelFile& level)> level;
 };
 
+/// Builds a block of `data` into `node`, which the caller has placed at the block's pivot and named, as a level builds
+/// each of its blocks: its inner block, look, colliders, shadow and elements, and then `hooks.block`.
+void BuildBlockInto(Node& node, const LevelBlock& data, int index, const LevelHooks& hooks);
 /// Builds the level under `root`.
 void BuildLevel(Node& root, const LevelFile& level, const LevelHooks& hooks = {});
 /// The level as an object template, as the catalogue keeps one per level.

@@ -265,8 +265,7 @@ void AddArrow(Node& block, const LevelBlock& data, Vec2 anchor) {
     const bool vertical = *data.axis == LevelAxis::Vertical;
     // Turned about its own upright, after it is stood up: a turn about the block's y would stand it on its edge.
     arrow.SetLocalRotation(Math::FromEuler({-90, 0, 0}) * Math::FromEuler({0, vertical ? 90.f : 0.f, 0}));
-    Draw(arrow, AxisArrowMesh(0.78f), BoardMaterials::White()).castShadows = false;
-    arrow.Add<ArrowMaterialPropertyBlock>();
+    LevelElements::DrawArrow(arrow);
 }
 
 /// A side of the board as the hopping blocker numbers them.
@@ -346,6 +345,11 @@ std::shared_ptr<Mesh> GlueMesh() {
 }  // namespace
 
 namespace LevelElements {
+
+void DrawArrow(Node& arrow) {
+    Draw(arrow, AxisArrowMesh(0.78f), BoardMaterials::White()).castShadows = false;
+    arrow.Add<ArrowMaterialPropertyBlock>();
+}
 
 void DressBlock(Node& block, const LevelBlock& data) {
     const Vec2 anchor = Anchor(data.cells);

@@ -23,6 +23,8 @@ namespace LevelElements {
 
 /// What a block carries. `block` is the block's node, turned flat with its model's scale.
 void DressBlock(Node& block, const LevelBlock& data);
+/// The look of a block's axis arrow on `arrow`, which the caller places and turns.
+void DrawArrow(Node& arrow);
 /// What a gate has. `gate` is the gate's root; its looks lie out along its -z.
 void DressGate(Node& gate, const LevelGate& data);
 /// The coloured tiles of the level, on their tiles under `tiles`.

@@ -4,6 +4,7 @@
 #include "Content/Levels/ElementGameplay.h"
 #include "Content/Levels/GateGameplay.h"
 #include "Content/Levels/GroupGameplay.h"
+#include "Content/Levels/RocketTargets.h"
 #include "Platform/Input/FingerDragBody.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Render/MeshFilter.h"
@@ -59,6 +60,7 @@ void AttachBlockGameplay(BuiltBlock& built) {
         innerShape.faction = *built.data->inner;
         DressForPlay(*built.inner, innerShape, *built.inner->Get<MeshRenderer>(), built.data->axis);
     }
+    AttachRocketTargets(built);
 }
 
 RigidbodyConstraints AcrossAxis(const std::optional<LevelAxis>& axis) {

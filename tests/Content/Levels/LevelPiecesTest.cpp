@@ -88,7 +88,9 @@ TEST_F(LevelPiecesTest, AGroupIsBuiltGluedWithItsMembersUnderIt) {
         EXPECT_FALSE(member.boxColliders.empty());
         EXPECT_FALSE(member.capsuleColliders.empty());
         for (const auto& box : member.boxColliders) EXPECT_EQ(box->size, Vec3(2, 3, 2));
-        for (Collider* own : member.baseBlock->node().GetAllInChildren<Collider>(true)) EXPECT_FALSE(own->Enabled());
+        // The group stands in for its members' shapes; their rocket targets stay their own.
+        for (Collider* own : member.baseBlock->node().GetAllInChildren<Collider>(true))
+            EXPECT_EQ(own->Enabled(), !CombinedMover::IsPartOfShape(*own));
         EXPECT_NEAR(glm::length(member.stickyObjects[0]->Position() - Vec3(-1, 1.5f, 0)), 0, 0.1f) << "on the seam";
     }
     EXPECT_TRUE(Free(BlockOf(level, "Blocks/Block 2")));

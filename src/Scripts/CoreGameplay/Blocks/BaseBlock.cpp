@@ -1,5 +1,6 @@
 #include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 
+#include "Features/Rocket/BlockProjectile.h"
 #include "Features/Rocket/BlockSplit.h"
 #include "Features/Rocket/BlockTilesContainer.h"
 #include "Kit/Configurations/Configs.h"
@@ -202,6 +203,7 @@ void BaseBlock::OnEnable() {
     EventManager::OnBlockTargetsClose += {this, &BaseBlock::HandleBlockTargetsClose};
     EventManager::OnBlockDestoyByProjectile += {this, &BaseBlock::HandleBlockDestroyByProjectile};
     EventManager::OnProjectileHit += {this, &BaseBlock::HandleProjectileHit};
+    BlockProjectile::lostEvent += {this, &BaseBlock::HandleProjectileHit};
 }
 
 void BaseBlock::OnDisable() {
@@ -210,6 +212,7 @@ void BaseBlock::OnDisable() {
     EventManager::OnBlockTargetsClose -= {this, &BaseBlock::HandleBlockTargetsClose};
     EventManager::OnBlockDestoyByProjectile -= {this, &BaseBlock::HandleBlockDestroyByProjectile};
     EventManager::OnProjectileHit -= {this, &BaseBlock::HandleProjectileHit};
+    BlockProjectile::lostEvent -= {this, &BaseBlock::HandleProjectileHit};
 }
 
 void BaseBlock::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
 
+#include "Features/Rocket/BlockProjectile.h"
 #include "Kit/Events/BlockEvents.h"
 #include "Kit/Events/LevelEvents.h"
 #include "Monetization/Analytics/AnalyticsManager.h"
@@ -34,6 +35,7 @@ void BlockSelectionInput::OnCreate() {
     EventManager::OnBlockTargetsHide += {this, &BlockSelectionInput::HandleHidelockTargets};
     EventManager::OnProjectileLaunch += {this, &BlockSelectionInput::HandleProjectLaunch};
     EventManager::OnProjectileHit += {this, &BlockSelectionInput::HandleProjectHit};
+    BlockProjectile::lostEvent += {this, &BlockSelectionInput::HandleProjectileLost};
     EventManager::OnLevelLoaded += {this, &BlockSelectionInput::ResetForLevel};
 }
 
@@ -54,6 +56,7 @@ void BlockSelectionInput::OnDestroy() {
     EventManager::OnBlockTargetsHide -= {this, &BlockSelectionInput::HandleHidelockTargets};
     EventManager::OnProjectileLaunch -= {this, &BlockSelectionInput::HandleProjectLaunch};
     EventManager::OnProjectileHit -= {this, &BlockSelectionInput::HandleProjectHit};
+    BlockProjectile::lostEvent -= {this, &BlockSelectionInput::HandleProjectileLost};
     EventManager::OnLevelLoaded -= {this, &BlockSelectionInput::ResetForLevel};
 }
 
@@ -115,6 +118,9 @@ void BlockSelectionInput::HandleProjectHit() {
     canMove = true;
     SetTouchInputActive(true);
 }
+
+// A rocket that went back without landing gives the input back all the same: no hit will come to do it.
+void BlockSelectionInput::HandleProjectileLost() { HandleProjectHit(); }
 
 // Fingers -----------------------------------------------------------------------------------------------------------
 

@@ -78,6 +78,7 @@ private:
     void HandleHidelockTargets(BlockTile* tile);
     void HandleProjectLaunch(Vec3 source, Vec3 target, bool isLoadout);
     void HandleProjectHit();
+    void HandleProjectileLost();
 
     GameEnum::InputMode _inputMode = GameEnum::InputMode::Select;
     Vec2 _prevTouchPosition{0};

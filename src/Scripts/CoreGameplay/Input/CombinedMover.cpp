@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Features/Rocket/BlockTile.h"
 #include "Kit/Events/BlockEvents.h"
 #include "Kit/Events/LevelEvents.h"
 #include "Kit/Haptics/HapticImpact.h"
@@ -79,13 +80,17 @@ void CombinedMover::OnStart() {
 }
 
 // Touches reach the group while blocks are dragged, and single members while a booster picks its target.
+bool CombinedMover::IsPartOfShape(const Collider& collider) {
+    return collider.node().Layer() != Layers::ByName(BlockTile::kLayer);
+}
+
 void CombinedMover::HandleInputChange(GameEnum::InputMode mode) {
     const bool select = mode == GameEnum::InputMode::Select;
     for (Collider* collider : node().GetAll<Collider>()) collider->SetEnabled(select);
     for (const BlockData& member : blockData)
         if (member.baseBlock)
             for (Collider* collider : member.baseBlock->node().GetAllInChildren<Collider>(true))
-                collider->SetEnabled(!select);
+                if (IsPartOfShape(*collider)) collider->SetEnabled(!select);
 }
 
 void CombinedMover::StartLevelOnFirstTouch() {
@@ -263,6 +268,7 @@ void CombinedMover::GenerateColliders() {
         member.boxColliders.clear();
         member.capsuleColliders.clear();
         for (Collider* source : member.baseBlock->node().GetAllInChildren<Collider>(true)) {
+            if (!IsPartOfShape(*source)) continue;
             if (&source->node() == &node()) continue;
             const Node& from = source->node();
             if (const auto* box = dynamic_cast<const BoxCollider*>(source)) {

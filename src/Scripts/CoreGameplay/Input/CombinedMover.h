@@ -11,6 +11,7 @@
 class BaseBlock;
 class BoxCollider;
 class CapsuleCollider;
+class Collider;
 class MeshOutline;
 class Rigidbody;
 
@@ -53,6 +54,9 @@ public:
     void Snap();
     /// Frees every member and breaks all their glue; the rocket calls it when it hits a member.
     void RemoveCombinedBlocksLinks();
+    /// A collider of a member's shape, which the group stands in for; a member's rocket target marks are not, and
+    /// stay the member's own, so that a rocket can pick a glued block.
+    static bool IsPartOfShape(const Collider& collider);
     /// Copies every collider of the members onto the group, in its own axes, as level building does.
     void GenerateColliders();
     /// Destroys every collider on the group's object.
