@@ -195,6 +195,8 @@ private:
         Node& node = Child(parent, fmt::format("Block {}", index), _geometry.BlockPosition(data.cells));
         node.SetLocalScale(kBlockScale);
         BuiltBlock built{&node, &data, index};
+        // Flat before the inner block is made: its colliders are laid out in the world axes it lies in.
+        node.SetLocalEuler({kBlockFlatPitch, 0, 0});
         // The inner block comes first among the children: that is how its outer block knows it holds one.
         if (data.inner) built.inner = &BuildInnerBlock(node, data);
         DressBlock(node, data, data.colour, built);
