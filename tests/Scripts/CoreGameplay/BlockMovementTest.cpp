@@ -163,6 +163,7 @@ TEST_F(BlockMovementTest, WhatStandsInTheWayOrAGateThatWillNotTakeTheBlockKeepsI
          },
          true},
         {"a star block, a plain gate", [](BaseBarricade&, BaseBlock& block) { block.isStarBlock = true; }, false},
+        {"a plain block, a star gate", [](BaseBarricade& gate, BaseBlock&) { gate.isStarGate = true; }, false},
         {"a star block, a star gate",
          [](BaseBarricade& gate, BaseBlock& block) {
              block.isStarBlock = true;
