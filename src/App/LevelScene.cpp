@@ -2,6 +2,7 @@
 
 #include "Content/Levels/LevelBuilder.h"
 #include "Content/Levels/LevelGameplay.h"
+#include "Features/MetalGate/MetalGateHandler.h"
 #include "Features/Pause/PendingReplay.h"
 #include "Features/Revive/ReviveCounter.h"
 #include "Kit/Configurations/ConfigsInjector.h"
@@ -132,6 +133,7 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     selection.mainCamera = &camera;
     selection.touchInputObject = &input;
     game.Add<GameStateMachine>().blockManager = &blocks;
+    game.Add<MetalGateHandler>();
     // What a lost or retried level keeps until it is left: the revive count behind the price, a replay that waits.
     game.Add<ReviveCounter>();
     game.Add<PendingReplay>();

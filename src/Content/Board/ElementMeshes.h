@@ -25,7 +25,7 @@ std::shared_ptr<Mesh> AxisArrowMesh(float length);
 std::shared_ptr<Mesh> RopeMesh(float length);
 /// Open scissors lying flat: the handles (submesh 0, in the colour they cut) and the blades (submesh 1).
 std::shared_ptr<Mesh> ScissorsMesh();
-/// An obstacle standing on its tile; its blend shape 0 lowers it flat (100: flat).
+/// An obstacle standing on its tile; its blend shape 0 sinks it flush with its plate (100: flat).
 std::shared_ptr<Mesh> ObstacleMesh();
 /// A metal shutter in a gate, `length` long: sunk into the frame, and raised across the gate by its blend shape 0
 /// (100: fully up, closed).

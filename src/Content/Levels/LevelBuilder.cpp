@@ -137,15 +137,16 @@ private:
             Box(tile, {0, kTileTop * 0.5f, 0}, {kTileSize, kTileTop, kTileSize});
             MeshRenderer& renderer = Draw(tile, TileMesh(), BoardMaterials::Board());
             renderer.SetEnabled(false);
-            _tiles.push_back({&tile, cell, &renderer, OneColourTileAt(cell)});
+            _tiles.push_back({&tile, cell, &renderer, ColouredTileAt(_level.oneColourTiles, cell),
+                              ColouredTileAt(_level.obstacles, cell)});
         }
         LevelElements::DressTiles(tiles, _level);
         for (BuiltTile& built : _tiles)
             if (_hooks.tile) _hooks.tile(built);
     }
 
-    const LevelColouredTile* OneColourTileAt(LevelCell cell) const {
-        for (const auto& tile : _level.oneColourTiles)
+    static const LevelColouredTile* ColouredTileAt(const std::vector<LevelColouredTile>& tiles, LevelCell cell) {
+        for (const auto& tile : tiles)
             if (tile.cell == cell) return &tile;
         return nullptr;
     }
