@@ -35,6 +35,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # revive.
     add_test(NAME PlaytestElements COMMAND Python3::Interpreter ${board_scripts}/playtest_elements.py
                                            $<TARGET_FILE:playtest> ${CMAKE_CURRENT_LIST_DIR}/levels)
+    # Metal gates that swap with each exit and lose the level when all stand shut, and obstacle tiles that rise
+    # against other colours, on the small levels beside the tests.
+    add_test(NAME PlaytestGates COMMAND Python3::Interpreter ${board_scripts}/playtest_gates.py $<TARGET_FILE:playtest>
+                                        ${CMAKE_CURRENT_LIST_DIR}/levels)
     # The loss road through touches on the whole game: revive for coins and for an advert, give up, retry down to
     # no lives, each followed by a relaunch.
     add_test(NAME PlaytestLossRoad COMMAND Python3::Interpreter ${board_scripts}/playtest_loss.py $<TARGET_FILE:playtest>
@@ -47,7 +51,7 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # From a level past the menu start, the home screen plays that level.
     add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
                                        ${CMAKE_SOURCE_DIR})
-    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
+    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing PlaytestGates
                          PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)

@@ -4,6 +4,7 @@
 #include "Content/Levels/LevelGameplay.h"
 #include "Content/Levels/RocketLook.h"
 #include "Content/Levels/SplitBlocks.h"
+#include "Features/MetalGate/MetalGateHandler.h"
 #include "Features/Pause/PendingReplay.h"
 #include "Features/Rocket/BlockSplitProjectileController.h"
 #include "Features/Rocket/BlockSplitShapesController.h"
@@ -136,6 +137,7 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     selection.mainCamera = &camera;
     selection.touchInputObject = &input;
     game.Add<GameStateMachine>().blockManager = &blocks;
+    game.Add<MetalGateHandler>();
     // What a lost or retried level keeps until it is left: the revive count behind the price, a replay that waits.
     game.Add<LevelLifetimeController>();
     game.Add<PendingReplay>();

@@ -187,12 +187,19 @@ std::shared_ptr<Mesh> RopeTagMesh() {
 
 std::shared_ptr<Mesh> ObstacleMesh() {
     return Cached("obstacle", [] {
+        // A round bollard in its colour on a darker plate, with dark bands, so that it never reads as a block; lowered,
+        // it sinks into the tile until its top lies flush with the plate, which stays where it is.
+        constexpr float kPlate = 0.05f, kPillarWidth = 0.6f, kPillarHeight = 0.68f, kBand = 0.07f;
         MeshBuilder obstacle;
-        obstacle.AddRoundedBox({0, 0.35f, 0}, {0.8f, 0.7f, 0.8f}, 0.12f, 2);
+        obstacle.AddCylinder({0, kPillarHeight * 0.5f + kPlate, 0}, kPillarWidth * 0.5f, kPillarHeight, 28);
+        for (float y : {0.28f, 0.52f})
+            obstacle.AddCylinder({0, kPlate + y, 0}, kPillarWidth * 0.5f + 0.015f, kBand, 28,
+                                 Vec4(0.3f, 0.3f, 0.34f, 1));
+        const size_t pillarVertices = size_t(obstacle.VertexCount());
+        obstacle.AddRoundedBox({0, kPlate * 0.5f, 0}, {0.86f, kPlate, 0.86f}, 0.02f, 1, Vec4(0.62f, 0.62f, 0.66f, 1));
         auto mesh = obstacle.Build("Obstacle");
-        // Lowered: flat on its tile.
-        std::vector<Vec3> deltas;
-        for (const Vec3& p : mesh->Positions()) deltas.push_back({0, -p.y * 0.9f, 0});
+        std::vector<Vec3> deltas(mesh->Positions().size(), Vec3(0));
+        for (size_t i = 0; i < pillarVertices; ++i) deltas[i] = {0, -kPillarHeight, 0};
         mesh->AddBlendShape("Lower", deltas);
         return mesh;
     });
@@ -200,14 +207,25 @@ std::shared_ptr<Mesh> ObstacleMesh() {
 
 std::shared_ptr<Mesh> ShutterMesh(float length) {
     return Cached("shutter" + std::to_string(length), [length] {
-        // Made sunk into the frame (open); the blend shape raises it to bar the gate (closed).
-        constexpr float kRise = 0.6f;
-        MeshBuilder shutter;
-        shutter.AddRoundedBox({0, 0.3f - kRise, 0}, {length, 0.6f, 0.16f}, 0.05f, 2);
-        for (float y : {0.15f, 0.3f, 0.45f})
-            shutter.AddBox({0, y - kRise, -0.085f}, {length * 0.94f, 0.03f, 0.01f}, Vec4(0.6f, 0.6f, 0.6f, 1));
-        auto mesh = shutter.Build("Shutter");
-        mesh->AddBlendShape("Close", std::vector<Vec3>(mesh->Positions().size(), Vec3(0, kRise, 0)));
+        // Shut, a ribbed steel lid lies over the middle of the gate's bar, its colour showing along both edges; open,
+        // the lid is sunk into the frame out of sight. Its two end posts, the rails it runs in, stay put either way and
+        // mark the gate as a metal one.
+        constexpr float kLidBottom = 0.16f, kLidHeight = 0.15f, kLidDepth = 0.48f, kPostDepth = 0.74f, kRise = 0.5f;
+        constexpr float kRibHeight = 0.035f, kPostWidth = 0.12f, kPostHeight = 0.4f;
+        const Vec4 groove(0.55f, 0.57f, 0.62f, 1);
+        MeshBuilder lid;
+        const float lidTop = kLidBottom + kLidHeight;
+        lid.AddRoundedBox({0, kLidBottom + kLidHeight * 0.5f - kRise, 0}, {length, kLidHeight, kLidDepth}, 0.05f, 2);
+        for (float z : {-0.14f, 0.f, 0.14f})
+            lid.AddBox({0, lidTop + kRibHeight * 0.5f - kRise, z}, {length * 0.96f, kRibHeight, 0.07f}, groove);
+        const size_t lidVertices = size_t(lid.VertexCount());
+        for (float side : {-1.f, 1.f})
+            lid.AddRoundedBox({side * (length + kPostWidth) * 0.5f, kPostHeight * 0.5f, 0},
+                              {kPostWidth, kPostHeight, kPostDepth}, 0.04f, 2, groove);
+        auto mesh = lid.Build("Shutter");
+        std::vector<Vec3> deltas(mesh->Positions().size(), Vec3(0));
+        for (size_t i = 0; i < lidVertices; ++i) deltas[i] = {0, kRise, 0};
+        mesh->AddBlendShape("Close", deltas);
         return mesh;
     });
 }

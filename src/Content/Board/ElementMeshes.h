@@ -32,7 +32,7 @@ std::shared_ptr<Mesh> RopeMesh(float length);
 std::shared_ptr<Mesh> ScissorsHalfMesh(bool first);
 /// The round tag that shows a tied block's ropes still to cut.
 std::shared_ptr<Mesh> RopeTagMesh();
-/// An obstacle standing on its tile; its blend shape 0 lowers it flat (100: flat).
+/// An obstacle standing on its tile; its blend shape 0 sinks it flush with its plate (100: flat).
 std::shared_ptr<Mesh> ObstacleMesh();
 /// A metal shutter in a gate, `length` long: sunk into the frame, and raised across the gate by its blend shape 0
 /// (100: fully up, closed).

@@ -4,7 +4,10 @@
 
 #include "Content/Board/BoardLook.h"
 #include "Content/Levels/LevelBuilder.h"
+#include "Features/MetalGate/MetalGate.h"
 #include "Kit/Configurations/GameConstants.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Render/BlendShapeRenderer.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
 #include "Platform/Render/MeshFilter.h"
@@ -128,6 +131,18 @@ void AttachJumper(Node& jumper, Node& levelRoot, const LevelFile& level) {
         width.builtLength = filter->mesh->Bounds().Size().x;
 }
 
+/// A metal gate's shutter: what the exit test sees of the gate (its wall and its tiles) leaves its sight while the
+/// shutter is shut.
+void AttachShutter(Node& shutter, const BuiltGate& gate, BaseBarricade& barricade) {
+    auto& metal = shutter.Add<MetalGate>();
+    metal.isOpen = gate.data->shutter == LevelShutter::Open;
+    metal.baseBarricade = &barricade;
+    metal.skinnedMeshRenderer = shutter.Get<BlendShapeRenderer>();
+    if (gate.wall) metal.gateColliders.emplace_back(gate.wall);
+    for (Node* tile : gate.tiles)
+        if (auto* box = tile->Get<BoxCollider>()) metal.gateColliders.emplace_back(box);
+}
+
 }  // namespace
 
 void AttachGateGameplay(BuiltGate& gate) {
@@ -166,6 +181,8 @@ void AttachGateGameplay(BuiltGate& gate) {
         part.barricadeServiceLocator = &locator;
         part.disintegrationFx = &AddCrushEffect(*tile);
     }
+    if (Node* shutter = node.Find(BaseBarricade::kShutterName); shutter && barricade.isMetalGate)
+        AttachShutter(*shutter, gate, barricade);
 }
 
 void AttachBoardElementGameplay(Node& levelRoot, const LevelFile& level) {

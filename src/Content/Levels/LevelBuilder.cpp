@@ -171,15 +171,16 @@ private:
             Box(tile, {0, kTileTop * 0.5f, 0}, {kTileSize, kTileTop, kTileSize});
             MeshRenderer& renderer = Draw(tile, TileMesh(), BoardMaterials::Board());
             renderer.SetEnabled(false);
-            _tiles.push_back({&tile, cell, &renderer, OneColourTileAt(cell)});
+            _tiles.push_back({&tile, cell, &renderer, ColouredTileAt(_level.oneColourTiles, cell),
+                              ColouredTileAt(_level.obstacles, cell)});
         }
         LevelElements::DressTiles(tiles, _level);
         for (BuiltTile& built : _tiles)
             if (_hooks.tile) _hooks.tile(built);
     }
 
-    const LevelColouredTile* OneColourTileAt(LevelCell cell) const {
-        for (const auto& tile : _level.oneColourTiles)
+    static const LevelColouredTile* ColouredTileAt(const std::vector<LevelColouredTile>& tiles, LevelCell cell) {
+        for (const auto& tile : tiles)
             if (tile.cell == cell) return &tile;
         return nullptr;
     }
@@ -279,6 +280,8 @@ Vec4 LevelGeometry::Bounds() const { return {float(columns), -float(columns), fl
 void BuildBlockInto(Node& node, const LevelBlock& data, int index, const LevelHooks& hooks) {
     node.SetLocalScale(kBlockScale);
     BuiltBlock built{&node, &data, index};
+    // Flat before the inner block is made: its colliders are laid out in the world axes it lies in.
+    node.SetLocalEuler({kBlockFlatPitch, 0, 0});
     // The inner block comes first among the children: that is how its outer block knows it holds one.
     if (data.inner) built.inner = &BuildInnerBlock(node, data);
     DressBlock(node, data, data.colour, built);

@@ -75,6 +75,8 @@ struct BuiltTile {
     MeshRenderer* renderer = nullptr;
     /// The level file's record when it is a one-colour tile (its raised slab is the child "Overlay"), else none.
     const LevelColouredTile* oneColour = nullptr;
+    /// The level file's record when the tile carries an obstacle (the child "Obstacle"), else none.
+    const LevelColouredTile* obstacle = nullptr;
 };
 
 /// Where the gameplay's components go. Each hook is optional. The nodes handed to a hook live with the level; the

@@ -49,6 +49,8 @@ constexpr float kSlabFoot = 0.2f;
 constexpr float kSlabHeight = 0.62f;
 constexpr float kSlabMarkShare = 0.62f;
 constexpr float kSlabBoxHeight = 3;
+// A standing obstacle's barrier reaches this high over the board.
+constexpr float kObstacleBoxTop = 3;
 // A half-dab of glue: how far it reaches into its block from the seam, how wide and thick it is, and how much
 // lighter than its block.
 constexpr float kGlueReach = 0.55f;
@@ -395,7 +397,7 @@ void DressGate(Node& gate, const LevelGate& data) {
     }
     if (data.shutter != LevelShutter::None) {
         Node& shutter = gate.AddChild("Shutter");
-        shutter.SetLocalPosition(out + Vec3(0, kFrameTop, 0.12f));
+        shutter.SetLocalPosition(out + Vec3(0, kFrameTop, 0));
         shutter.Add<MeshFilter>(ShutterMesh(length));
         auto& renderer = shutter.Add<BlendShapeRenderer>();
         renderer.materials.push_back(BoardMaterials::Steel());
@@ -414,9 +416,12 @@ void DressTiles(Node& tiles, const LevelFile& level) {
         node.Add<MeshFilter>(ObstacleMesh());
         auto& renderer = node.Add<BlendShapeRenderer>();
         renderer.materials.push_back(BoardMaterials::White());
+        // Its barrier stands as tall as a block's box, from the tile to over a dragged block's round ends, so that
+        // a block cannot ride over it; the node's scale is a tile's.
         auto& box = node.Add<BoxCollider>();
-        box.center = {0, 0.35f, 0};
-        box.size = {0.8f, 0.7f, 0.8f};
+        const float boxHeight = (kObstacleBoxTop - kTileTop) / kTileSize;
+        box.center = {0, boxHeight * 0.5f, 0};
+        box.size = {0.8f, boxHeight, 0.8f};
         node.Add<ObstacleTileMaterialPropertyBlock>().SetFaction(obstacle.colour);
     }
     for (const auto& coloured : level.oneColourTiles)

@@ -5,8 +5,11 @@
 #include "Content/Levels/GateGameplay.h"
 #include "Content/Levels/GroupGameplay.h"
 #include "Content/Levels/RocketTargets.h"
+#include "Features/ObstacleTile/ObstacleTile.h"
 #include "Platform/Input/FingerDragBody.h"
+#include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Render/BlendShapeRenderer.h"
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
@@ -19,6 +22,7 @@
 #include "Scripts/CoreGameplay/Level/LevelTime.h"
 #include "Scripts/CoreGameplay/Visuals/BlockMaterialPropertyBlock.h"
 #include "Scripts/CoreGameplay/Visuals/BlockMaterialsContainer.h"
+#include "Scripts/CoreGameplay/Visuals/ObstacleTileMaterialPropertyBlock.h"
 
 namespace {
 
@@ -70,8 +74,22 @@ RigidbodyConstraints AcrossAxis(const std::optional<LevelAxis>& axis) {
 }
 
 void AttachTileGameplay(BuiltTile& tile) {
+    ObstacleTile* obstacle = AttachObstacleGameplay(tile);
     if (tile.oneColour) return AttachOneColourTileGameplay(tile);
-    tile.node->Add<BoardTile>();
+    auto& board = tile.node->Add<BoardTile>();
+    board.isObstacleTile = obstacle != nullptr;
+    board.obstacleTile = obstacle;
+}
+
+ObstacleTile* AttachObstacleGameplay(BuiltTile& tile) {
+    Node* node = tile.obstacle ? tile.node->Find("Obstacle") : nullptr;
+    if (!node) return nullptr;
+    auto& obstacle = node->Add<ObstacleTile>();
+    obstacle.faction = tile.obstacle->colour;
+    obstacle._renderer = node->Get<BlendShapeRenderer>();
+    obstacle._collider = node->Get<BoxCollider>();
+    obstacle.propertyBlock = node->Get<ObstacleTileMaterialPropertyBlock>();
+    return &obstacle;
 }
 
 void AttachOneColourTileGameplay(BuiltTile& tile) {

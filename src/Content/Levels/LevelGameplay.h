@@ -6,10 +6,14 @@
 #include "Content/Levels/LevelBuilder.h"
 #include "Platform/Physics/Rigidbody.h"
 
+class ObstacleTile;
+
 /// Dresses a block (and the block inside it) for play: its body, its finger hooks, its look and its exit test.
 void AttachBlockGameplay(BuiltBlock& block);
 /// Makes a built tile a board tile, which the level measures and the blocks snap to.
 void AttachTileGameplay(BuiltTile& tile);
+/// Makes the obstacle a tile carries rise and lie down with the blocks held and set down; none without one.
+ObstacleTile* AttachObstacleGameplay(BuiltTile& tile);
 /// Makes a one-colour tile sink out of the way of a block of its colour that pushes against it, and spring back.
 void AttachOneColourTileGameplay(BuiltTile& tile);
 /// What the level as a whole needs once every part stands: its time limit, its border elements and its glued

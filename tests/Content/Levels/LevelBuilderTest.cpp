@@ -3,6 +3,7 @@
 
 #include "Content/Levels/LevelBuilder.h"
 #include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Render/MeshOutline.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Scene/Engine.h"
@@ -155,6 +156,51 @@ TEST_F(LevelBuilderTest, PlacesBlocksGatesAndWallsOnTheGrid) {
     // 18 edges around the outline (4 at the top, 4 left, 5 right, 3 at the bottom and 2 in the notch), less the 8
     // that the gates take.
     EXPECT_EQ(root.Find("Walls")->ChildCount(), 18 - 8);
+}
+
+// An inner block waits inside its outer block at a smaller scale, and once let out it grows to its outer block's
+// size: its colliders must then stand where the outer block's stood. Made before the outer block lies flat, they
+// would be turned with it, and a block taller than one row would stand its boxes and capsules on end.
+TEST_F(LevelBuilderTest, AnInnerBlocksCollidersAreItsOuterBlocksScaledDown) {
+    const struct {
+        const char* name;
+        const char* cells;
+    } shapes[] = {
+        {"one tile", "[[1, 1]]"},
+        {"two across", "[[1, 1], [2, 1]]"},
+        {"two down", "[[1, 1], [1, 2]]"},
+        {"three down", "[[1, 0], [1, 1], [1, 2]]"},
+        {"an L", "[[1, 0], [1, 1], [1, 2], [2, 2]]"},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const LevelFile level = Parse(fmt::format(
+            R"({{"seconds": 10, "floor": ["####", "####", "####", "####"],
+                "blocks": [{{"colour": "Red", "cells": {}, "inner": "Blue"}}], "gates": []}})",
+            shape.cells));
+        BuiltBlock built;
+        LevelHooks hooks;
+        hooks.block = [&](BuiltBlock& b) { built = b; };
+        Node& root = Build(level, hooks);
+        ASSERT_TRUE(built.inner);
+        const float scale = built.inner->LocalScale().x;
+        std::vector<Collider*> outer;
+        for (Collider* collider : built.node->GetAllInChildren<Collider>(true))
+            if (!collider->node().IsChildOf(*built.inner)) outer.push_back(collider);
+        const auto inner = built.inner->GetAllInChildren<Collider>(true);
+        ASSERT_EQ(inner.size(), outer.size());
+        for (size_t i = 0; i < inner.size(); ++i) {
+            const Bounds mine = inner[i]->Bounds(), theirs = outer[i]->Bounds();
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(mine.extents[axis], theirs.extents[axis] * scale, 1e-3f) << "collider " << i;
+                EXPECT_NEAR(mine.center[axis] - built.inner->Position()[axis],
+                            (theirs.center[axis] - built.node->Position()[axis]) * scale, 1e-3f)
+                    << "collider " << i;
+            }
+        }
+        Destroy(root);
+        Engine::Step(1 / 60.0);
+    }
 }
 
 // The gameplay finds each element by its name under the block, gate or tile that has it.

@@ -33,20 +33,25 @@ protected:
 TEST_F(BlockMovementTest, AReleasedBlockSnapsToTheTilesUnderItATenthOfASecondLater) {
     struct Case {
         const char* name;
-        int tilesX;
+        int tilesX, tilesZ;
         Vec3 release;
         Vec3 snap;
     };
-    // Blocks ride at 1.3 until their first snap, which squares the height up too. A 2-wide block goes half a pitch
-    // (1.02) toward its own centre from the tile under that centre, then onto whole numbers.
+    // Blocks ride at 1.3 until their first snap, which squares the height up too. An odd length keeps to the tile
+    // under the block's centre; an even one, whose centre lies on a seam, goes half a pitch (1.02) from that tile
+    // toward its own centre, whatever its length, then onto whole numbers.
     const Case cases[] = {
-        {"1 x 1 off the tile's centre", 1, {0.7f, 1.3f, -0.6f}, {0, 1, 0}},
-        {"2 wide, left of the tile's centre", 2, {1.6f, 1.3f, 0.3f}, {1, 1, 0}},
-        {"2 wide, right of the tile's centre", 2, {2.4f, 1.3f, 0.3f}, {3, 1, 0}},
-        {"off the board", 1, {12.3f, 1.3f, 0}, {12.3f, 1.3f, 0}},
+        {"1 x 1 off the tile's centre", 1, 1, {0.7f, 1.3f, -0.6f}, {0, 1, 0}},
+        {"2 wide, left of the tile's centre", 2, 1, {1.6f, 1.3f, 0.3f}, {1, 1, 0}},
+        {"2 wide, right of the tile's centre", 2, 1, {2.4f, 1.3f, 0.3f}, {3, 1, 0}},
+        {"3 wide, off the tile's centre", 3, 1, {0.6f, 1.3f, -0.4f}, {0, 1, 0}},
+        {"4 wide, right of the tile's centre", 4, 1, {0.8f, 1.3f, 0.3f}, {1, 1, 0}},
+        {"4 wide, left of the tile's centre", 4, 1, {-0.8f, 1.3f, 0.3f}, {-1, 1, 0}},
+        {"4 deep, above the tile's centre", 1, 4, {0.3f, 1.3f, -1.3f}, {0, 1, -1}},
+        {"off the board", 1, 1, {12.3f, 1.3f, 0}, {12.3f, 1.3f, 0}},
     };
     for (const Case& c : cases) {
-        BaseBlock& block = Block({.tilesX = c.tilesX});
+        BaseBlock& block = Block({.tilesX = c.tilesX, .tilesZ = c.tilesZ});
         Frames();
         int snapped = 0;
         EventManager::OnBlockSnapped += {this, "count", [&](Node*) { ++snapped; }};
@@ -158,6 +163,7 @@ TEST_F(BlockMovementTest, WhatStandsInTheWayOrAGateThatWillNotTakeTheBlockKeepsI
          },
          true},
         {"a star block, a plain gate", [](BaseBarricade&, BaseBlock& block) { block.isStarBlock = true; }, false},
+        {"a plain block, a star gate", [](BaseBarricade& gate, BaseBlock&) { gate.isStarGate = true; }, false},
         {"a star block, a star gate",
          [](BaseBarricade& gate, BaseBlock& block) {
              block.isStarBlock = true;

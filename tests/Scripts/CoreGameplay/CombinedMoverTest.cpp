@@ -83,22 +83,40 @@ TEST_F(CombinedMoverTest, TheGroupsCollidersAreSquaredUpWithHalvesToTheEvenNeigh
     EXPECT_EQ(capsule->material.bounceCombine, PhysicsCombine::Minimum);
 }
 
-// A group is let go: on a tile, an even footprint goes half a pitch toward its centre and an odd one onto the tile,
-// on whole numbers; off the board it stays where it is; the snap is announced either way.
+// A group is let go: on a tile, an even footprint goes half a pitch toward its centre, whatever its length, and an
+// odd one onto the tile, on whole numbers; off the board it stays where it is; the snap is announced either way.
 TEST_F(CombinedMoverTest, AReleasedGroupSnapsToTheTileUnderItsCentre) {
-    CombinedMover& group = Group({{0, 0}, {2, 0}, {0, -2}, {2, -2}, {0, -4}, {2, -4}}, 2, 3);
-    int snaps = 0;
-    EventManager::OnBlockSnapped += {this, "count", [&](Node* node) { snaps += node == &group.node(); }};
-    for (const auto& [at, snapped] :
-         {std::pair{Vec3(1.4f, 1.3f, -2.3f), Vec3(1, 1.3f, -2)}, std::pair{Vec3(30, 1.3f, 0), Vec3(30, 1.3f, 0)}}) {
-        group.node().SetPosition(at);
+    const struct {
+        const char* name;
+        std::vector<Vec2> cells;
+        int tilesX, tilesZ;
+        Vec3 release, snapped;
+    } cases[] = {
+        {"2 x 3", {{0, 0}, {2, 0}, {0, -2}, {2, -2}, {0, -4}, {2, -4}}, 2, 3, {1.4f, 1.3f, -2.3f}, {1, 1.3f, -2}},
+        {"2 x 3 off the board",
+         {{0, 0}, {2, 0}, {0, -2}, {2, -2}, {0, -4}, {2, -4}},
+         2,
+         3,
+         {30, 1.3f, 0},
+         {30, 1.3f, 0}},
+        {"4 long", {{-2, 0}, {0, 0}, {2, 0}, {4, 0}}, 4, 1, {0.8f, 1.3f, 0.3f}, {1, 1.3f, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CombinedMover& group = Group(c.cells, c.tilesX, c.tilesZ);
+        int snaps = 0;
+        EventManager::OnBlockSnapped += {this, "count", [&](Node* node) { snaps += node == &group.node(); }};
+        group.node().SetPosition(c.release);
         group.Select(0);
         group.Deselect();
-        EXPECT_NEAR(group.node().Position().x, snapped.x, 1e-5f);
-        EXPECT_NEAR(group.node().Position().z, snapped.z, 1e-5f);
-        EXPECT_EQ(group.node().Position().y, snapped.y);
+        EXPECT_NEAR(group.node().Position().x, c.snapped.x, 1e-5f);
+        EXPECT_NEAR(group.node().Position().z, c.snapped.z, 1e-5f);
+        EXPECT_EQ(group.node().Position().y, c.snapped.y);
+        EXPECT_EQ(snaps, 1);
+        EventManager::OnBlockSnapped -= HandlerKey(this, "count");
+        Destroy(group.node());
+        Frames();
     }
-    EXPECT_EQ(snaps, 2);
 }
 
 TEST_F(CombinedMoverTest, HeldTheGroupDragsItsMembersOnItsOwnShapesAndTouchesReachMembersOnlyForBoosters) {

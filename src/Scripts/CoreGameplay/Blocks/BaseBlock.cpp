@@ -320,13 +320,14 @@ void BaseBlock::Snap() {
     if (const auto hit = Physics::Raycast(position, {0, -1, 0}, kSnapRayLength, layerMaskCheckTile)) {
         const Vec3 tile = hit->collider->node().Position();
         const float pitch = GamePersistentVariable::tileDistance;
-        auto offset = [pitch](int tiles, float tileAxis, float blockAxis) {
-            const float half = float(tiles - 1) / 2;
-            return pitch * (tileAxis > blockAxis ? -half : half);
+        // An even-length block's centre lies on a seam between two tiles, and the ray finds one of the two: the
+        // seam is half a pitch from it toward the block's centre, whatever the length. An odd length keeps to the tile.
+        auto offset = [pitch](float tileAxis, float blockAxis) {
+            return pitch * (tileAxis > blockAxis ? -0.5f : 0.5f);
         };
         _snapPosition = tile;
-        _snapPosition.x += offset(blockProperty.NumTileX(), tile.x, position.x);
-        _snapPosition.z += offset(blockProperty.NumTileZ(), tile.z, position.z);
+        _snapPosition.x += offset(tile.x, position.x);
+        _snapPosition.z += offset(tile.z, position.z);
         if (blockProperty.NumTileX() % 2 == 1) _snapPosition.x = tile.x;
         if (blockProperty.NumTileZ() % 2 == 1) _snapPosition.z = tile.z;
         _snapPosition.y = _initialPosition.y;

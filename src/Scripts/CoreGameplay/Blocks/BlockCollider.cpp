@@ -69,7 +69,10 @@ bool BlockCollider::CheckDisintegration(Vec3 direction, float /*maxDistance*/) {
             return false;
         if (const BaseBarricade* gate = hitNode.Parent() ? hitNode.Parent()->Get<BaseBarricade>() : nullptr) {
             if ((block->isStarBlock && !gate->isStarGate) || gate->isFrozen) return false;
-            if (gate->Faction() == block->Faction() && Fits(heading, position, size, *gate)) candidate = gate;
+            // Star gates are for star blocks alone: a plain block of the gate's colour is not let out through one.
+            const bool takesBlock = block->isStarBlock || !gate->isStarGate;
+            if (takesBlock && gate->Faction() == block->Faction() && Fits(heading, position, size, *gate))
+                candidate = gate;
         }
         if (const BarricadeTile* tile = hitNode.Get<BarricadeTile>();
             tile && tile->Faction() != block->Faction() && heading.IsAhead(position, hitNode.Position()))

@@ -147,9 +147,10 @@ void CombinedMover::Snap() {
     if (const auto hit = Physics::Raycast(position, {0, -1, 0}, kSnapRayLength, layerMaskCheckTile)) {
         const Vec3 tile = hit->collider->node().Position();
         const float pitch = GamePersistentVariable::tileDistance;
+        // An even footprint's centre lies on the seam half a pitch from the tile found, toward the group's centre.
         auto along = [pitch](int tiles, float tileAxis, float groupAxis) {
             if (tiles % 2 == 1) return tileAxis;
-            return tileAxis + (tileAxis > groupAxis ? -1.f : 1.f) * pitch * float(tiles - 1) / 2;
+            return tileAxis + (tileAxis > groupAxis ? -1.f : 1.f) * pitch * 0.5f;
         };
         // On whole numbers, as every block stands: the pitch is a little over a tile, and an even footprint would
         // otherwise end up a fraction off the grid, overlapping its neighbours.
