@@ -21,6 +21,7 @@
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
+#include "Scripts/CoreGameplay/Rating/AppRating.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SceneTransition.h"
@@ -135,6 +136,7 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     // What a lost or retried level keeps until it is left: the revive count behind the price, a replay that waits.
     game.Add<ReviveCounter>();
     game.Add<PendingReplay>();
+    game.Add<AppRating>();
     BuildTransition(scene);
     // Last: its first level change starts at once and expects everyone above to be listening.
     scene.Create("LevelLoader").Add<LevelLoader>();

@@ -3,6 +3,7 @@
 #include "Content/Board/BoardMaterials.h"
 #include "Content/Levels/GateGameplay.h"
 #include "Content/Levels/GroupGameplay.h"
+#include "Content/Levels/TutorialGameplay.h"
 #include "Platform/Input/FingerDragBody.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Render/MeshFilter.h"
@@ -86,6 +87,7 @@ void AttachLevelGameplay(Node& root, const LevelFile& level) {
     root.Add<LevelTime>().totalSeconds = level.seconds;
     AttachBoardElementGameplay(root, level);
     AttachGroupGameplay(root, level);
+    AttachTutorials(root, level);
 }
 
 LevelHooks GameplayHooks() {
