@@ -20,6 +20,7 @@
 #include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
+#include "Scripts/CoreGameplay/Input/PinchGesture.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/CoreGameplay/Rating/AppRating.h"
 #include "Scripts/Data/DataAssetInitializer.h"
@@ -56,6 +57,8 @@ Camera& BuildCamera(Scene& scene) {
     camera.clearMode = Camera::ClearMode::Backdrop;
     camera.edgePass = true;
     view.Add<GameplayCamera>().gameplayCamera = &camera;
+    // Two fingers zoom the board's camera; the level has no zoom slider on screen.
+    view.Add<PinchGesture>().cameraToZoom = &camera;
     return camera;
 }
 
