@@ -51,8 +51,12 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # From a level past the menu start, the home screen plays that level.
     add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
                                        ${CMAKE_SOURCE_DIR})
+    # The first level's hand, an element's one-time panel, and the rating question with its one review.
+    add_test(NAME PlaytestPanels COMMAND Python3::Interpreter ${board_scripts}/playtest_panels.py
+                                         $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing PlaytestGates
-                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PROPERTIES TIMEOUT 300)
+                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PlaytestPanels
+                         PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

@@ -25,7 +25,9 @@
 #include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
+#include "Scripts/CoreGameplay/Input/PinchGesture.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
+#include "Scripts/CoreGameplay/Rating/AppRating.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Loading/SceneTransition.h"
@@ -60,6 +62,8 @@ Camera& BuildCamera(Scene& scene) {
     camera.clearMode = Camera::ClearMode::Backdrop;
     camera.edgePass = true;
     view.Add<GameplayCamera>().gameplayCamera = &camera;
+    // Two fingers zoom the board's camera; the level has no zoom slider on screen.
+    view.Add<PinchGesture>().cameraToZoom = &camera;
     return camera;
 }
 
@@ -141,6 +145,7 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     // What a lost or retried level keeps until it is left: the revive count behind the price, a replay that waits.
     game.Add<LevelLifetimeController>();
     game.Add<PendingReplay>();
+    game.Add<AppRating>();
     // The rocket: the shapes its splits leave, and its launcher.
     Node& rocket = scene.Create("Rocket");
     rocket.Add<BlockSplitShapesController>();

@@ -39,6 +39,7 @@
 #include "Scripts/Loading/SplashController.h"
 #include "Scripts/UI/GameMenu/GameMenuLayout.h"
 #include "Scripts/UI/GameplayHud/GameplayHudLayout.h"
+#include "Scripts/UI/KitViews/BoosterViewLayout.h"
 #include "Scripts/UI/KitViews/KitViewsLayout.h"
 #include "Scripts/UI/LevelComplete/LevelCompleteLayout.h"
 #include "Scripts/UI/MainMenu/AdCoinMultiplierLayout.h"
@@ -113,6 +114,7 @@ void RegisterScenes() {
     RegisterGameMenuView();
     RegisterLivesViews();
     RegisterKitViews();
+    RegisterBoosterView();
     RegisterGameplayHudView();
     RegisterLevelCompleteView();
     RegisterMainMenuView();

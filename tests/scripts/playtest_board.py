@@ -123,6 +123,9 @@ class Game:
         os.makedirs(data)
         with open(os.path.join(data, "Game Local Data.json"), "w") as file:
             json.dump({"Current Level": str(number)}, file)
+        # A player who has rated the game and read the level's panel: nothing stands over the board.
+        with open(os.path.join(data, "preferences.json"), "w") as file:
+            json.dump({"GameRated": 1, f"Level {number}SpecialLevelTutorial": 1}, file)
         args = [playtest, "--data", data, "--scene", "Game"]
         if not shipped:
             assets = os.path.join(self.folder, "assets")

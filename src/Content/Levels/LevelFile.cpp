@@ -8,14 +8,15 @@
 
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Data.h"
+#include "Platform/Core/EnumNames.h"
 #include "Platform/Core/Log.h"
 
 namespace {
 
 using GameEnum::GameFaction;
 
-constexpr std::array kLevelFields{"seconds", "floor",     "blocks",         "gates", "barriers",
-                                  "jumper",  "obstacles", "oneColourTiles", "groups"};
+constexpr std::array kLevelFields{"seconds",   "floor",          "blocks", "gates",    "barriers", "jumper",
+                                  "obstacles", "oneColourTiles", "groups", "tutorial", "hand"};
 constexpr std::array kBlockFields{"colour", "cells", "star",  "axis",     "frozen", "wooden",
                                   "locked", "keys",  "ropes", "scissors", "bomb",   "inner"};
 constexpr std::array kGateFields{"colour", "side", "cell", "span", "star", "ice", "shutter"};
@@ -91,6 +92,15 @@ private:
         ReadList(_root.Member("oneColourTiles"), _level.oneColourTiles,
                  [&](const DataCursor& at, LevelColouredTile& tile) { ReadColouredTile(at, tile); });
         ReadData(_root.Member("groups"), _level.groups);
+        if (auto tutorial = _root.Member("tutorial"); tutorial.IsPresent()) {
+            SpecialElement element{};
+            if (ReadData(tutorial, element)) _level.tutorial = element;
+        }
+        if (auto hand = _root.Member("hand"); hand.IsPresent()) {
+            LevelCell cell;
+            ReadCell(hand, cell);
+            _level.hand = cell;
+        }
     }
 
     void ReadFloor(const DataCursor& at) {
@@ -251,6 +261,11 @@ private:
         CheckColouredTiles("obstacles", _level.obstacles);
         CheckColouredTiles("oneColourTiles", _level.oneColourTiles);
         CheckGroups();
+        // A panel about an element the level does not hold would explain what the player cannot see.
+        if (_level.tutorial && !_level.Holds(*_level.tutorial))
+            Fault("tutorial", fmt::format("explains {}, which this level does not hold", EnumName(*_level.tutorial)));
+        if (_level.hand && !_level.IsTile(*_level.hand))
+            Fault("hand", fmt::format("{} is off the floor", CellText(*_level.hand)));
     }
 
     void CheckBlock(int b, std::vector<int>& owner) {
@@ -369,6 +384,32 @@ std::vector<LevelCell> LevelGate::Cells() const {
     for (int i = 0; i < span; ++i)
         cells.push_back(across ? LevelCell{cell.column + i, cell.row} : LevelCell{cell.column, cell.row + i});
     return cells;
+}
+
+bool LevelFile::Holds(SpecialElement element) const {
+    auto anyBlock = [this](auto test) { return std::any_of(blocks.begin(), blocks.end(), test); };
+    auto anyGate = [this](auto test) { return std::any_of(gates.begin(), gates.end(), test); };
+    switch (element) {
+        case SpecialElement::Frozen: return anyBlock([](const LevelBlock& b) { return b.frozen > 0; });
+        case SpecialElement::Wooden: return anyBlock([](const LevelBlock& b) { return b.wooden > 0; });
+        case SpecialElement::Locked: return anyBlock([](const LevelBlock& b) { return b.locked > 0; });
+        case SpecialElement::Tied: return anyBlock([](const LevelBlock& b) { return !b.ropes.empty(); });
+        case SpecialElement::Bomb: return anyBlock([](const LevelBlock& b) { return b.bomb > 0; });
+        case SpecialElement::Shutter:
+            return anyGate([](const LevelGate& g) { return g.shutter != LevelShutter::None; });
+        case SpecialElement::Obstacle: return !obstacles.empty();
+        case SpecialElement::Star:
+            return anyBlock([](const LevelBlock& b) { return b.star; }) ||
+                   anyGate([](const LevelGate& g) { return g.star; });
+        case SpecialElement::Arrow: return anyBlock([](const LevelBlock& b) { return b.axis.has_value(); });
+        case SpecialElement::Double: return anyBlock([](const LevelBlock& b) { return b.inner.has_value(); });
+        case SpecialElement::Glued: return !groups.empty();
+        case SpecialElement::IceGate: return anyGate([](const LevelGate& g) { return g.ice > 0; });
+        case SpecialElement::Barrier: return !barriers.empty();
+        case SpecialElement::Jumper: return jumper.has_value();
+        case SpecialElement::OneColour: return !oneColourTiles.empty();
+    }
+    return false;
 }
 
 bool LevelFile::IsTile(LevelCell cell) const {

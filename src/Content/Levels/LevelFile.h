@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Scripts/CoreGameplay/Tutorial/SpecialElement.h"
 #include "Scripts/Data/Direction.h"
 #include "Scripts/Data/GameEnum.h"
 
@@ -106,6 +107,13 @@ struct LevelFile {
     std::vector<LevelColouredTile> oneColourTiles;
     /// Blocks (by index) glued together so that they move as one.
     std::vector<std::vector<int>> groups;
+    /// The element whose one-time panel explains it on this level, where it first appears.
+    std::optional<SpecialElement> tutorial;
+    /// Where a hand starts that swipes up the board until the player moves a block: the first level's lesson.
+    std::optional<LevelCell> hand;
+
+    /// Whether the level holds the element at all.
+    bool Holds(SpecialElement element) const;
 
     int Columns() const { return floor.empty() ? 0 : int(floor.front().size()); }
     int Rows() const { return int(floor.size()); }

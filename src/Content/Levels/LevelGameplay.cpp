@@ -5,6 +5,7 @@
 #include "Content/Levels/GateGameplay.h"
 #include "Content/Levels/GroupGameplay.h"
 #include "Content/Levels/RocketTargets.h"
+#include "Content/Levels/TutorialGameplay.h"
 #include "Features/ObstacleTile/ObstacleTile.h"
 #include "Platform/Input/FingerDragBody.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -109,6 +110,7 @@ void AttachLevelGameplay(Node& root, const LevelFile& level) {
     root.Add<LevelTime>().totalSeconds = level.seconds;
     AttachBoardElementGameplay(root, level);
     AttachGroupGameplay(root, level);
+    AttachTutorials(root, level);
 }
 
 LevelHooks GameplayHooks() {

@@ -16,8 +16,8 @@ void AttachTileGameplay(BuiltTile& tile);
 ObstacleTile* AttachObstacleGameplay(BuiltTile& tile);
 /// Makes a one-colour tile sink out of the way of a block of its colour that pushes against it, and spring back.
 void AttachOneColourTileGameplay(BuiltTile& tile);
-/// What the level as a whole needs once every part stands: its time limit, its border elements and its glued
-/// groups.
+/// What the level as a whole needs once every part stands: its time limit, its border elements, its glued groups and
+/// the lessons it gives.
 void AttachLevelGameplay(Node& root, const LevelFile& level);
 /// The axes an arrow block's body may not move along: the one across its axis (none for other blocks).
 RigidbodyConstraints AcrossAxis(const std::optional<LevelAxis>& axis);

@@ -1,6 +1,7 @@
 #include "Monetization/Analytics/InAppReviewManager.h"
 
 #include "Kit/Events/ViewEvents.h"
+#include "Scripts/CoreGameplay/Rating/AppRating.h"
 
 void InAppReviewManager::OnCreate() { EventManager::OnLaunchRateApp += {this, &InAppReviewManager::LaunchInAppReview}; }
 
@@ -8,7 +9,12 @@ void InAppReviewManager::OnDestroy() {
     EventManager::OnLaunchRateApp -= {this, &InAppReviewManager::LaunchInAppReview};
 }
 
-void InAppReviewManager::LaunchInAppReview() { Routines::Start(*this, LaunchingInAppReview()); }
+void InAppReviewManager::LaunchInAppReview() {
+    // The level's rate-us prompt hears the same rating and asks the store itself, with the store page to fall back
+    // on: one rating asks for one review.
+    if (AppRating::Instance()) return;
+    Routines::Start(*this, LaunchingInAppReview());
+}
 
 Routine InAppReviewManager::LaunchingInAppReview() {
     // Each wait holds its own answer, so two quick requests each launch with their own flow.

@@ -10,7 +10,7 @@
 /// that declines shows nothing, and nothing is retried.
 class InAppReviewManager : public Component {
 public:
-    /// Starts one request and launch.
+    /// Starts one request and launch, unless a rate-us prompt stands to answer the rating itself.
     void LaunchInAppReview();
     /// The flow information of the request under way; empty once it has been launched.
     const std::shared_ptr<ReviewService::ReviewInfo>& PlayReviewInfo() const { return _playReviewInfo; }

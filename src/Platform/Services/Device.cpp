@@ -147,6 +147,8 @@ void Device::SetGraphicsMemoryMB(int megabytes) { Get().graphicsMB = megabytes; 
 bool Device::IsOnline() { return Get().online; }
 void Device::SetOnline(bool online) { Get().online = online; }
 
+std::string Device::AppIdentifier() { return "com.tintgate.game"; }
+
 std::string Device::AppVersion() { return TINTGATE_VERSION; }
 
 bool Device::OpenUrl(std::string_view url) {

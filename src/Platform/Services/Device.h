@@ -66,6 +66,8 @@ public:
     /// The last address taken by OpenUrl; empty before the first.
     static const std::string& LastOpenedUrl();
     static void AllowOpeningUrls(bool allow);
+    /// The application's identifier in the stores, as "com.example.game".
+    static std::string AppIdentifier();
     /// The application's version, as "1.2.3".
     static std::string AppVersion();
     /// "Linux", "Android", "iOS", ...

@@ -9,7 +9,9 @@ struct ReviewStandIn {
     /// The error code the request answers with (0: a flow is granted).
     int requestError = 0;
     float answerSeconds = 0.3f;
-    NAMED_FIELDS(ReviewStandIn, requestError, answerSeconds)
+    /// The device has the store's services.
+    bool storeServices = true;
+    NAMED_FIELDS(ReviewStandIn, requestError, answerSeconds, storeServices)
 };
 
 ReviewStandIn Settings() {
@@ -21,6 +23,8 @@ ReviewStandIn Settings() {
 }  // namespace
 
 namespace ReviewService {
+
+bool StoreServicesAvailable() { return Settings().storeServices; }
 
 void RequestReviewFlow(const Tracked& owner, std::function<void(ReviewErrorCode, std::shared_ptr<ReviewInfo>)> answer) {
     static int nextId = 0;

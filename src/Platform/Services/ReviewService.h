@@ -18,6 +18,8 @@ struct ReviewInfo {
     int id = 0;
 };
 
+/// Whether the device has the store's services, without which there is no review to ask for.
+bool StoreServicesAvailable();
 /// Asks for a review flow; `answer` gets the error code and, on success, the flow's information.
 void RequestReviewFlow(const Tracked& owner, std::function<void(ReviewErrorCode, std::shared_ptr<ReviewInfo>)> answer);
 /// Launches the flow; `answer` gets the error code once the store is done with it.

@@ -96,6 +96,10 @@ TEST(LevelFileTest, RefusesWhatCannotBePlayedNamingTheFileAndTheField) {
         {"a bomb of 0 seconds", Level(R"([{"colour": "Red", "cells": [[0, 0]], "bomb": 0}])"),
          "blocks[0].bomb: must be 1 or more"},
         {"not JSON", "{\"seconds\": ", "not valid JSON"},
+        {"a panel of no element", Level(kBlocks, kGates, R"(, "tutorial": "Glitter")"), "tutorial: "},
+        {"a panel about what the level lacks", Level(kBlocks, kGates, R"(, "tutorial": "Bomb")"),
+         "tutorial: explains Bomb, which this level does not hold"},
+        {"a hand off the floor", Level(kBlocks, kGates, R"(, "hand": [0, 3])"), "hand: [0,3] is off the floor"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,10 +127,14 @@ TEST(LevelFileTest, ReadsAPlainLevelAndEverySpecialElement) {
         {"colour": "Yellow", "side": "Right", "cell": [3, 0], "span": 4}])";
     const std::string extra = R"(, "barriers": [{"side": "Right", "cell": [3, 1]}], "jumper": 1,
         "obstacles": [{"colour": "Red", "cell": [2, 2]}], "oneColourTiles": [{"colour": "Blue", "cell": [3, 2]}],
-        "groups": [[0, 1]])";
+        "groups": [[0, 1]], "tutorial": "Tied", "hand": [1, 1])";
     std::vector<std::string> faults;
     const auto level = ParseLevelFile(Level(blocks, gates, extra), "Levels/T.json", faults);
     ASSERT_TRUE(level) << (faults.empty() ? "" : faults.front());
+    EXPECT_EQ(level->tutorial, SpecialElement::Tied);
+    EXPECT_EQ(level->hand, (LevelCell{1, 1}));
+    for (size_t e = 0; e < kSpecialElementNames.size(); ++e)
+        EXPECT_TRUE(level->Holds(SpecialElement(e))) << kSpecialElementNames[e];
     EXPECT_EQ(level->seconds, 60);
     EXPECT_EQ(level->Columns(), 4);
     EXPECT_EQ(level->Rows(), 4);

@@ -11,6 +11,8 @@
 #include "Kit/UIView/BaseUIViewController.h"
 #include "MenuUIFixture.h"
 #include "Platform/Core/Log.h"
+#include "Scripts/UI/KitViews/BoosterView.h"
+#include "Scripts/UI/KitViews/BoosterViewLayout.h"
 #include "Scripts/UI/KitViews/KitViewsLayout.h"
 #include "Scripts/UI/KitViews/NotificationView.h"
 #include "Scripts/UI/KitViews/RewardsEarnView.h"
@@ -37,6 +39,8 @@ TEST_F(KitViewsShowcaseTest, EveryViewDraws) {
              n.Get<NotificationView>()->ShowNotification("Notification.AdNotAvailableTitle",
                                                          "Notification.AdNotAvailable");
          }},
+        {"booster.png", [](Node& n) { BuildBoosterLayout(n); },
+         [](Node& n) { n.Get<BoosterView>()->ShowBuyBoosterPopup(GameEnum::BoosterType::Hammer); }},
         {"rewards-earned.png", [](Node& n) { BuildRewardsEarnLayout(n); },
          [](Node& n) {
              n.Get<RewardsEarnView>()->ShowResourcesEarned(500, std::vector<int>{0, 2}, true);

@@ -8,12 +8,14 @@
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Canvas.h"
 #include "Scripts/CoreGameplay/Booster/BoosterUI.h"
+#include "Scripts/CoreGameplay/Input/PinchGesture.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 
 void GameplayCamera::OnCreate() {
     LevelLoader::startLevelEvent += {this, &GameplayCamera::OnLevelStart};
     LevelLoader::setLevelCameraOrthographicSize += {this, &GameplayCamera::SetFieldOfView};
     LevelLoader::updateBoundEvent += {this, &GameplayCamera::FrameBoard};
+    PinchGesture::pinchGestureEvent += {this, &GameplayCamera::Zoom};
     EventManager::OnResetDimBackgroundMagnetEvent += {this, &GameplayCamera::ResetDimBG};
     BoosterUI::dimBackgroundMagnetEvent += {this, &GameplayCamera::DimBG};
     if (!gameplayCamera) gameplayCamera = Get<Camera>();
@@ -28,6 +30,7 @@ void GameplayCamera::OnDestroy() {
     LevelLoader::startLevelEvent -= {this, &GameplayCamera::OnLevelStart};
     LevelLoader::setLevelCameraOrthographicSize -= {this, &GameplayCamera::SetFieldOfView};
     LevelLoader::updateBoundEvent -= {this, &GameplayCamera::FrameBoard};
+    PinchGesture::pinchGestureEvent -= {this, &GameplayCamera::Zoom};
     EventManager::OnResetDimBackgroundMagnetEvent -= {this, &GameplayCamera::ResetDimBG};
     BoosterUI::dimBackgroundMagnetEvent -= {this, &GameplayCamera::DimBG};
     CommonUtil::StopAllTweens(_tweens);

@@ -1,0 +1,57 @@
+#include "Scripts/CoreGameplay/Input/SwipeGesture.h"
+
+#include "Kit/Events/LevelEvents.h"
+#include "PartnerKit/Tween/WendrelTween.h"
+#include "Platform/Core/Handle.h"
+#include "Platform/Input/Input.h"
+#include "Platform/UI/EventSystem.h"
+#include "Scripts/CoreGameplay/Input/PinchGesture.h"
+#include "Scripts/CoreGameplay/Tutorial/LevelTutorial.h"
+
+void SwipeGesture::OnCreate() {
+    LevelTutorial::enableSwipingEvent += {this, &SwipeGesture::EnableSwiping};
+    PinchGesture::enableSwipingEvent += {this, &SwipeGesture::EnableSwiping};
+    // The views that open over a level pause it while they stand, and take the finger meanwhile.
+    EventManager::OnPauseGame += {this, &SwipeGesture::OnPaused};
+    EventManager::OnResumeGame += {this, &SwipeGesture::OnResumed};
+}
+
+void SwipeGesture::OnDestroy() {
+    LevelTutorial::enableSwipingEvent -= {this, &SwipeGesture::EnableSwiping};
+    PinchGesture::enableSwipingEvent -= {this, &SwipeGesture::EnableSwiping};
+    EventManager::OnPauseGame -= {this, &SwipeGesture::OnPaused};
+    EventManager::OnResumeGame -= {this, &SwipeGesture::OnResumed};
+}
+
+void SwipeGesture::OnUpdate() {
+    if (!Input::GetMouseButton(0) || Input::TouchCount() != 1 || _isDisabled) {
+        if (_isSwipingLastFrame) {
+            _isSwipingLastFrame = false;
+            stopSwipeGestureEvent.Invoke();
+        }
+        _isLastPositionExist = false;
+        return;
+    }
+    const Vec2 position = Input::MousePosition();
+    if (!_isLastPositionExist) {
+        _lastPosition = position;
+        _isLastPositionExist = true;
+        return;
+    }
+    const Vec2 step = position - _lastPosition;
+    // A short step leaves the last position where it was, so that slow movements add up to a step.
+    if (glm::length(step) < threshold) return;
+    _moveDirection = step;
+    _lastPosition = position;
+    _isSwipingLastFrame = true;
+    swipeGestureEvent.Invoke(step);
+}
+
+void SwipeGesture::TemporaryDisableSwipe(bool) {
+    _isDisabled = true;
+    WendrelTween::Delay(kTemporaryDisableSeconds, [self = Handle<SwipeGesture>(this)] {
+        if (self) self->_isDisabled = false;
+    });
+}
+
+bool SwipeGesture::IsClickOnUI() { return EventSystem::IsPointerOverUI(); }
