@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Content/Levels/LevelElements.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
@@ -58,16 +59,7 @@ Node& Upright(Node& block, const std::string& name, float height = kOverBlock) {
     Node& node = block.AddChild(name);
     const Quat turn = glm::inverse(block.Rotation());
     node.SetLocalRotation(turn);
-    const Vec3 blockScale = block.LossyScale();
-    Vec3 scale(1);
-    for (int axis = 0; axis < 3; ++axis) {
-        Vec3 along(0);
-        along[axis] = 1;
-        const Vec3 inBlock = glm::abs(turn * along);
-        const int major = inBlock.x >= inBlock.y && inBlock.x >= inBlock.z ? 0 : inBlock.y >= inBlock.z ? 1 : 2;
-        scale[axis] = 1 / blockScale[major];
-    }
-    node.SetLocalScale(scale);
+    node.SetLocalScale(LevelElements::EvenWorldScale(block, turn));
     node.SetPosition(block.Position() + Vec3(0, height, 0));
     return node;
 }

@@ -133,16 +133,7 @@ Node& Carrier(Node& block, Node& look, Vec3 worldEuler) {
     carrier.SetLocalPosition(look.LocalPosition());
     const Quat turn = glm::inverse(block.Rotation()) * Math::FromEuler(worldEuler);
     carrier.SetLocalRotation(turn);
-    const Vec3 blockScale = block.LossyScale();
-    Vec3 scale(1);
-    for (int axis = 0; axis < 3; ++axis) {
-        Vec3 along(0);
-        along[axis] = 1;
-        const Vec3 inBlock = glm::abs(turn * along);
-        const int major = inBlock.x >= inBlock.y && inBlock.x >= inBlock.z ? 0 : inBlock.y >= inBlock.z ? 1 : 2;
-        scale[axis] = 1 / blockScale[major];
-    }
-    carrier.SetLocalScale(scale);
+    carrier.SetLocalScale(LevelElements::EvenWorldScale(block, turn));
     look.SetParent(&carrier);
     look.SetName("Model");
     return carrier;
@@ -347,6 +338,19 @@ std::shared_ptr<Mesh> GlueMesh() {
 }  // namespace
 
 namespace LevelElements {
+
+Vec3 EvenWorldScale(const Node& block, Quat turn) {
+    const Vec3 blockScale = block.LossyScale();
+    Vec3 scale(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 along(0);
+        along[axis] = 1;
+        const Vec3 inBlock = glm::abs(turn * along);
+        const int major = inBlock.x >= inBlock.y && inBlock.x >= inBlock.z ? 0 : inBlock.y >= inBlock.z ? 1 : 2;
+        scale[axis] = 1 / blockScale[major];
+    }
+    return scale;
+}
 
 void DrawArrow(Node& arrow) {
     Draw(arrow, AxisArrowMesh(0.78f), BoardMaterials::White()).castShadows = false;

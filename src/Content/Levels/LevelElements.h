@@ -32,6 +32,9 @@ void DressTiles(Node& tiles, const LevelFile& level);
 /// Half a dab of glue on a block, across the seam at `seam` (in `parent`'s frame, which is upright and unscaled) and
 /// reaching into the block along `into`, in the block's colour.
 Node& AddGlue(Node& parent, Vec3 seam, Vec3 into, GameEnum::GameFaction colour);
+/// The local scale that gives a child of `block`, turned by `turn` within it, a world scale of 1 on every axis: the
+/// block lies turned flat and squashed, which would squash what it carries too.
+Vec3 EvenWorldScale(const Node& block, Quat turn);
 /// The barriers and the hopping blocker, under `root`.
 void AddBoardElements(Node& root, const LevelFile& level, const LevelGeometry& geometry);
 
