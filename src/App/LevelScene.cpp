@@ -1,5 +1,6 @@
 #include "App/LevelScene.h"
 
+#include "Content/Boosters/BoosterModels.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Content/Levels/LevelGameplay.h"
 #include "Features/Pause/PendingReplay.h"
@@ -20,6 +21,7 @@
 #include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
+#include "Scripts/CoreGameplay/Input/CustomPooling.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
@@ -135,6 +137,10 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     // What a lost or retried level keeps until it is left: the revive count behind the price, a replay that waits.
     game.Add<ReviveCounter>();
     game.Add<PendingReplay>();
+    // The hammer and the magnet, spawned as the boosters strike.
+    auto& boosters = scene.Create("BoosterPool").Add<CustomPooling>();
+    boosters.hammerPrefab = BuildHammerModel;
+    boosters.vacumnPrefab = BuildMagnetModel;
     BuildTransition(scene);
     // Last: its first level change starts at once and expects everyone above to be listening.
     scene.Create("LevelLoader").Add<LevelLoader>();

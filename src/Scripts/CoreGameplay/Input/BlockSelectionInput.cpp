@@ -2,13 +2,18 @@
 
 #include "Kit/Events/BlockEvents.h"
 #include "Kit/Events/LevelEvents.h"
+#include "Kit/Sounds/SoundsController.h"
 #include "Monetization/Analytics/AnalyticsManager.h"
 #include "Platform/Input/FingerInput.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Tween/Tween.h"
 #include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
+#include "Scripts/CoreGameplay/Booster/BoosterHammer.h"
 #include "Scripts/CoreGameplay/Booster/BoosterUI.h"
+#include "Scripts/CoreGameplay/Booster/BoosterVacumn.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
+#include "Scripts/CoreGameplay/Input/CustomPooling.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/UserData.h"
 
@@ -120,7 +125,12 @@ void BlockSelectionInput::HandleProjectHit() {
 
 void BlockSelectionInput::OnFingerDown(const Finger& finger) {
     if (finger.overUI) return;
-    if (_inputMode == GameEnum::InputMode::Select) SelectBlock(finger);
+    switch (_inputMode) {
+        case GameEnum::InputMode::Select: SelectBlock(finger); break;
+        case GameEnum::InputMode::BreakObject: BreakBlock(finger); break;
+        case GameEnum::InputMode::Vacumn: VacumnBlock(finger); break;
+        case GameEnum::InputMode::Disabled: break;
+    }
 }
 
 BaseBlock* BlockSelectionInput::BlockUnder(Vec2 screenPosition, unsigned layerMask) const {
@@ -168,4 +178,76 @@ void BlockSelectionInput::OnFingerUp(const Finger& /*finger*/) {
     EventManager::DoFireBlockDeselected(block->Faction());
     _selectedBlock = nullptr;
     _isSelectedLastFrame = false;
+}
+
+// The hammer and the magnet -----------------------------------------------------------------------------------------
+
+BaseBlock* BlockSelectionInput::GetBlock(const Finger& finger) const {
+    if (BaseBlock* held = _selectedBlock.Get()) return held;
+    return BlockUnder(finger.screenPosition, Layers::kDefaultQueryMask);
+}
+
+// A double block standing on an obstacle tile is held by it, and takes neither booster.
+bool BlockSelectionInput::Strikeable(const BaseBlock* block) const {
+    return block && !(block->IsDoubleBlock() && block->IsOnObstacleTile());
+}
+
+void BlockSelectionInput::HandBack(Component& model) { CustomPooling::Despawn(model); }
+
+void BlockSelectionInput::BreakBlock(const Finger& finger) {
+    if (isBeingUsed) return;
+    BaseBlock* block = GetBlock(finger);
+    if (!Strikeable(block)) return;
+    isBeingUsed = true;
+    SetTouchInputActive(false);
+    // A plain block swings its own hammer and leaves the board with the strike.
+    block->Break();
+    breakObjectEvent.Invoke();
+    Tween::DelayedCall(
+        *this, kBreakExitDelay,
+        [target = Handle<BaseBlock>(block)] {
+            if (target) EventManager::DoFireBlockExit(target.Get());
+        },
+        true);
+    SetMode(GameEnum::InputMode::Select, true);
+}
+
+void BlockSelectionInput::VacumnBlock(const Finger& finger) {
+    if (isBeingUsed) return;
+    BaseBlock* block = GetBlock(finger);
+    if (!Strikeable(block)) return;
+    isBeingUsed = true;
+    SetTouchInputActive(false);
+    // Each pull counts its own removals: what a pull on a locked or tied block counted must not carry into the next.
+    countVacummBlocks = 0;
+    Handle<BaseBlock> target = block;
+    auto pull = [this, target](Vec3 magnet) {
+        BaseBlock* pulled = target.Get();
+        if (!pulled) return;
+        const Vec3 point = magnet + kPullOffset;
+        pulled->Vacumn(point);
+        SetMode(GameEnum::InputMode::Select, false);
+        Tween::DelayedCall(
+            *this, kParityDelay, [this, target] { ParityStep(target); }, true);
+        SoundsController::PlaySound(SoundType::BreakObjectSound);
+        vacumnEvent.Invoke(pulled->Faction(), point, &pulled->node());
+    };
+    BoosterVacumn* magnet = CustomPooling::SpawnVacumn();
+    if (!magnet) {
+        // No model to play: the pull happens at once and the input comes straight back.
+        pull(BoosterVacumn::HoverPoint());
+        EventManager::DoFireOnMagnetUse();
+        return;
+    }
+    magnet->Vacumn([this, pull, model = Handle<BoosterVacumn>(magnet)](Vec3 point) {
+        pull(point);
+        if (model) HandBack(*model);
+    });
+}
+
+// The metal gates toggle on every completed exit; a pull that removed an even number of blocks leaves them as they
+// were, and an odd one switches them once.
+void BlockSelectionInput::ParityStep(Handle<BaseBlock> target) {
+    if (countVacummBlocks % 2 != 0 && target) EventManager::DoFireBlockExitComplete(target.Get());
+    countVacummBlocks = 0;
 }
