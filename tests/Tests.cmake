@@ -31,6 +31,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
                                             $<TARGET_FILE:playtest> corridors)
     add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
                                             $<TARGET_FILE:playtest> following)
+    # The special elements on small fixture levels: each holds its block, counts and lets it go; the bomb's loss and
+    # revive.
+    add_test(NAME PlaytestElements COMMAND Python3::Interpreter ${board_scripts}/playtest_elements.py
+                                           $<TARGET_FILE:playtest> ${CMAKE_CURRENT_LIST_DIR}/levels)
     # The loss road through touches on the whole game: revive for coins and for an advert, give up, retry down to
     # no lives, each followed by a relaunch.
     add_test(NAME PlaytestLossRoad COMMAND Python3::Interpreter ${board_scripts}/playtest_loss.py $<TARGET_FILE:playtest>
@@ -44,7 +48,7 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
                                        ${CMAKE_SOURCE_DIR})
     set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing
-                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PROPERTIES TIMEOUT 300)
+                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

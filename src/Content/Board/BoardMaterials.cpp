@@ -115,6 +115,21 @@ std::shared_ptr<Material> Ice() {
     });
 }
 
+std::shared_ptr<Material> FrozenIce(GameFaction faction) {
+    return Cached(-100 - int(faction), [faction] {
+        // Ice clouded with the colour of the block frozen in it, its mark showing through.
+        const Vec3 colour(FactionUtility::GetColorForFaction(faction));
+        auto material = Material::Create("Lit", Vec4(glm::mix(colour, Vec3(0.86f, 0.96f, 1), 0.38f), 0.86f));
+        material->name = "FrozenIce";
+        material->blend = Material::Blend::Alpha;
+        GiveMark(*material, faction);
+        Lacquer(*material, 0.95f, 1.4f, 0.5f, 1.1f);
+        material->SetColor("_RimColor", Vec4(0.9f, 0.98f, 1, 1));
+        material->SetColor("_EmissionColor", Vec4(0.1f, 0.14f, 0.18f, 0));
+        return material;
+    });
+}
+
 std::shared_ptr<Material> Gold() {
     return Cached(-5, [] {
         auto material = Material::Create("Lit", Vec4(1, 0.78f, 0.16f, 1));

@@ -28,6 +28,8 @@ std::shared_ptr<Material> Shadow();
 /// The special elements: glassy ice, gold (locks, keys, stars), steel (chains, shutters), wood, the bomb's black,
 /// plain white (arrows, ropes to be coloured), and the dark steel of barriers and the hopping blocker.
 std::shared_ptr<Material> Ice();
+/// The shell of a frozen block: ice clouded with the block's colour and showing its mark.
+std::shared_ptr<Material> FrozenIce(GameEnum::GameFaction faction);
 std::shared_ptr<Material> Gold();
 std::shared_ptr<Material> Steel();
 std::shared_ptr<Material> Wood();

@@ -48,21 +48,27 @@ std::shared_ptr<Mesh> PadlockMesh() {
     return Cached("padlock", [] {
         MeshBuilder lock;
         lock.AddRoundedBox({0, 0.16f, 0}, {0.46f, 0.32f, 0.36f}, 0.08f, 3);
-        // The shackle: an arch of short pieces standing up from the body.
-        const float radius = 0.14f, thick = 0.055f;
-        for (int i = 0; i <= 8; ++i) {
-            const float a = kPi * float(i) / 8;
-            lock.AddRoundedBox({radius * std::cos(a), 0.36f + radius * std::sin(a), 0.02f}, Vec3(thick * 1.3f),
-                               thick * 0.5f, 2, Vec4(0.82f, 0.82f, 0.86f, 1));
-        }
-        lock.AddRoundedBox({-radius, 0.33f, 0.02f}, {thick * 1.3f, 0.1f, thick * 1.3f}, thick * 0.5f, 2,
-                           Vec4(0.82f, 0.82f, 0.86f, 1));
-        lock.AddRoundedBox({radius, 0.33f, 0.02f}, {thick * 1.3f, 0.1f, thick * 1.3f}, thick * 0.5f, 2,
-                           Vec4(0.82f, 0.82f, 0.86f, 1));
         // The keyhole, on the face toward the viewer and on top.
         lock.AddCylinder({0, 0.33f, -0.02f}, 0.045f, 0.02f, 10, Vec4(0.25f, 0.15f, 0.05f, 1));
         lock.AddBox({0, 0.325f, 0.05f}, {0.035f, 0.012f, 0.1f}, Vec4(0.25f, 0.15f, 0.05f, 1));
         return lock.Build("Padlock");
+    });
+}
+
+std::shared_ptr<Mesh> PadlockShackleMesh() {
+    return Cached("padlock shackle", [] {
+        MeshBuilder shackle;
+        // An arch of short pieces standing up from the body, made from its left leg.
+        const float radius = kPadlockShackleRadius, thick = 0.055f;
+        shackle.transform = glm::translate(Mat4(1), Vec3(radius, 0, 0));
+        for (int i = 0; i <= 8; ++i) {
+            const float a = kPi * float(i) / 8;
+            shackle.AddRoundedBox({radius * std::cos(a), 0.36f + radius * std::sin(a), 0.02f}, Vec3(thick * 1.3f),
+                                  thick * 0.5f, 2);
+        }
+        for (float x : {-radius, radius})
+            shackle.AddRoundedBox({x, 0.33f, 0.02f}, {thick * 1.3f, 0.1f, thick * 1.3f}, thick * 0.5f, 2);
+        return shackle.Build("PadlockShackle");
     });
 }
 
@@ -156,21 +162,26 @@ std::shared_ptr<Mesh> RopeMesh(float length) {
     });
 }
 
-std::shared_ptr<Mesh> ScissorsMesh() {
-    return Cached("scissors", [] {
-        MeshBuilder scissors;
-        for (float turn : {-25.f, 25.f}) {
-            scissors.transform = glm::mat4_cast(Math::FromEuler({0, turn, 0}));
-            scissors.AddCylinder({-0.12f, 0.02f, 0}, 0.065f, 0.04f, 12);
-        }
-        scissors.BeginSubMesh();
-        for (float turn : {-25.f, 25.f}) {
-            scissors.transform = glm::mat4_cast(Math::FromEuler({0, turn, 0}));
-            scissors.AddRoundedBox({0.12f, 0.03f, 0}, {0.3f, 0.04f, 0.06f}, 0.015f, 1);
-        }
-        scissors.transform = Mat4(1);
-        scissors.AddCylinder({0, 0.05f, 0}, 0.025f, 0.02f, 8);
-        return scissors.Build("Scissors");
+std::shared_ptr<Mesh> ScissorsHalfMesh(bool first) {
+    return Cached(first ? "scissors half 1" : "scissors half 2", [first] {
+        MeshBuilder half;
+        // Lying open, thickness along z: each half turns on the pivot about z to snip.
+        const Mat4 frame = glm::mat4_cast(Math::FromEuler({90, 0, 0}) * Math::FromEuler({0, first ? 25.f : -25.f, 0}));
+        half.transform = frame;
+        half.AddCylinder({-0.12f, 0.02f, 0}, 0.065f, 0.04f, 12);
+        half.BeginSubMesh();
+        half.AddRoundedBox({0.12f, 0.03f, 0}, {0.3f, 0.04f, 0.06f}, 0.015f, 1);
+        if (first) half.AddCylinder({0, 0.05f, 0}, 0.025f, 0.02f, 8);
+        return half.Build("ScissorsHalf");
+    });
+}
+
+std::shared_ptr<Mesh> RopeTagMesh() {
+    return Cached("rope tag", [] {
+        MeshBuilder tag;
+        tag.AddCylinder({0, 0.02f, 0}, 0.2f, 0.04f, 20, Vec4(0.98f, 0.95f, 0.86f, 1));
+        tag.AddCylinder({0, 0.005f, 0}, 0.225f, 0.01f, 20, Vec4(0.55f, 0.4f, 0.25f, 1));
+        return tag.Build("RopeTag");
     });
 }
 

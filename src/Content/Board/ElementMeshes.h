@@ -7,8 +7,12 @@
 
 class Mesh;
 
-/// A padlock: a rounded body with a keyhole, under an arched shackle.
+/// A padlock's rounded body with a keyhole; its shackle is a model of its own.
 std::shared_ptr<Mesh> PadlockMesh();
+/// The arched shackle over the padlock's body, made from its left leg, which stands kPadlockShackleRadius left of
+/// the body's middle.
+std::shared_ptr<Mesh> PadlockShackleMesh();
+inline constexpr float kPadlockShackleRadius = 0.14f;
 /// A chain across a block: a row of flat links along x, `length` long.
 std::shared_ptr<Mesh> ChainMesh(float length);
 /// A small key lying flat: a ring and a toothed shaft along x.
@@ -23,8 +27,11 @@ std::shared_ptr<Mesh> BombMesh();
 std::shared_ptr<Mesh> AxisArrowMesh(float length);
 /// A band lying across a block along x, `length` long; its blend shape 0 parts it in the middle and drops the ends.
 std::shared_ptr<Mesh> RopeMesh(float length);
-/// Open scissors lying flat: the handles (submesh 0, in the colour they cut) and the blades (submesh 1).
-std::shared_ptr<Mesh> ScissorsMesh();
+/// One half of open scissors, a handle (submesh 0, in the colour they cut) and a blade (submesh 1), lying with its
+/// thickness along z and turned open about the pivot at the origin; the first half holds the pivot's pin.
+std::shared_ptr<Mesh> ScissorsHalfMesh(bool first);
+/// The round tag that shows a tied block's ropes still to cut.
+std::shared_ptr<Mesh> RopeTagMesh();
 /// An obstacle standing on its tile; its blend shape 0 lowers it flat (100: flat).
 std::shared_ptr<Mesh> ObstacleMesh();
 /// A metal shutter in a gate, `length` long: sunk into the frame, and raised across the gate by its blend shape 0

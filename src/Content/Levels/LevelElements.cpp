@@ -37,6 +37,9 @@ const Vec3 kUprightScale{1, kBlockScale.x / kBlockScale.z, 1};
 constexpr float kCountSize = 0.5f;
 const Vec4 kIceInk{0.12f, 0.3f, 0.55f, 1};
 const Vec4 kWoodInk{0.36f, 0.18f, 0.06f, 1};
+// Keys and scissors stand in these turns while their block carries them; their flights turn them from there.
+const Vec3 kKeyCarrierEuler{0, 180, 0};
+const Vec3 kScissorsCarrierEuler{90, 180, 0};
 constexpr float kGateShutterOpen = 15;
 constexpr float kGateShutterShut = 100;
 // A one-colour tile's slab: inset from the tile's edges, its darker foot, its height and its mark, over the tile; its
@@ -121,11 +124,35 @@ void Count(Node& parent, std::string name, Vec3 at, int count, Vec4 ink, float s
     text.SetText(std::to_string(count));
 }
 
+/// Puts a look made in the block's frame into a carrier of its own, which stands turned to `worldEuler` with an even
+/// world scale of 1: keys and scissors fly off their block in that frame, and the look keeps its place on the block.
+Node& Carrier(Node& block, Node& look, Vec3 worldEuler) {
+    Node& carrier = block.AddChild(look.Name());
+    carrier.SetLocalPosition(look.LocalPosition());
+    const Quat turn = glm::inverse(block.Rotation()) * Math::FromEuler(worldEuler);
+    carrier.SetLocalRotation(turn);
+    const Vec3 blockScale = block.LossyScale();
+    Vec3 scale(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 along(0);
+        along[axis] = 1;
+        const Vec3 inBlock = glm::abs(turn * along);
+        const int major = inBlock.x >= inBlock.y && inBlock.x >= inBlock.z ? 0 : inBlock.y >= inBlock.z ? 1 : 2;
+        scale[axis] = 1 / blockScale[major];
+    }
+    carrier.SetLocalScale(scale);
+    look.SetParent(&carrier);
+    look.SetName("Model");
+    return carrier;
+}
+
 void AddIce(Node& block, const LevelBlock& data, Vec2 anchor) {
     Node& ice = block.AddChild("Ice");
     ice.SetLocalPosition({0, 0, -0.03f});
     ice.SetLocalScale({1.03f, 1.03f, 1.25f});
-    Draw(ice, BlockMesh(PlanCells(data.cells)), BoardMaterials::Ice()).castShadows = false;
+    // The block's own mesh is hidden while the shell is on: the shell carries its colour, so that the player sees
+    // which gate it will want.
+    Draw(ice, BlockMesh(PlanCells(data.cells)), BoardMaterials::FrozenIce(data.colour)).castShadows = false;
     const Vec2 spot = CountSpot(data.cells);
     (void)anchor;
     Count(block, "IceCount", {spot.x, spot.y, kFaceTop - 0.25f}, data.frozen, kIceInk, 0.6f);
@@ -165,9 +192,12 @@ void AddLock(Node& block, const LevelBlock& data, Vec2 anchor) {
     lock.SetLocalEuler({0, 0, 0});
     lock.SetLocalScale(Vec3(1.5f, 1.5f, 1.5f * kUprightScale.y));
     Draw(lock, PadlockMesh(), BoardMaterials::Gold());
-    if (data.locked > 1)
-        Count(block, "LockCount", {anchor.x, anchor.y - 0.2f, kFaceTop - 0.6f}, data.locked,
-              Vec4(0.45f, 0.28f, 0.02f, 1), 0.26f);
+    // The shackle turns on its left leg when the lock springs open.
+    Node& shackle = lock.AddChild("Shackle");
+    shackle.SetLocalPosition({-kPadlockShackleRadius, 0, 0});
+    Draw(shackle, PadlockShackleMesh(), BoardMaterials::Steel());
+    Count(block, "LockCount", {anchor.x, anchor.y - 0.2f, kFaceTop - 0.6f}, data.locked, Vec4(0.45f, 0.28f, 0.02f, 1),
+          0.26f);
 }
 
 void AddCarried(Node& block, const LevelBlock& data, Vec2 anchor) {
@@ -176,6 +206,7 @@ void AddCarried(Node& block, const LevelBlock& data, Vec2 anchor) {
         key.SetLocalEuler({-90, -20, 0});
         key.SetLocalScale(kUprightScale * 1.5f);
         Draw(key, KeyMesh(), BoardMaterials::Gold());
+        Carrier(block, key, kKeyCarrierEuler);
     }
     if (data.star) {
         Node& stars = OnBlock(block, "Stars", anchor + Vec2(-0.26f, 0.26f), 0.02f);
@@ -183,20 +214,28 @@ void AddCarried(Node& block, const LevelBlock& data, Vec2 anchor) {
         Draw(stars, StarMesh(0.36f), BoardMaterials::Gold());
     }
     if (data.bomb > 0) {
-        Node& bomb = OnBlock(block, "Bomb", anchor, 0.0f);
+        // The bomb and its label go together, the model alone when it explodes.
+        Node& holder = block.AddChild("Bomb");
+        Node& bomb = OnBlock(holder, "Body", anchor, 0.0f);
         bomb.SetLocalScale(kUprightScale * 1.3f);
         Draw(bomb, BombMesh(), BoardMaterials::BombBlack());
         // The seconds on a label in front of the bomb, where the bomb does not hide them.
-        Count(block, "BombTimer", {anchor.x, anchor.y - 0.33f, kFaceTop - 0.3f}, data.bomb, Vec4(1), 0.26f);
-        block.Find("BombTimer")->Get<WorldText>()->outlineColor = Vec4(0.1f, 0.08f, 0.2f, 1);
+        Count(holder, "BombTimer", {anchor.x, anchor.y - 0.33f, kFaceTop - 0.3f}, data.bomb, Vec4(1), 0.26f);
+        holder.Find("BombTimer")->Get<WorldText>()->outlineColor = Vec4(0.1f, 0.08f, 0.2f, 1);
     }
     if (data.scissors) {
         Node& scissors = OnBlock(block, "Scissors", anchor + Vec2(-0.2f, -0.22f), 0.02f);
-        scissors.SetLocalEuler({-90, 30, 0});
-        scissors.SetLocalScale(kUprightScale * 1.5f);
-        auto& renderer = Draw(scissors, ScissorsMesh(), BoardMaterials::White());
-        renderer.materials.push_back(BoardMaterials::Steel());
-        scissors.Add<ScissorsMaterialPropertyBlock>().SetFaction(data.scissors->colour);
+        // Its halves lie with their thickness along z: turned so that z stands up, and evened out along it.
+        scissors.SetLocalRotation(Math::FromEuler({-90, 30, 0}) * Math::FromEuler({-90, 0, 0}));
+        scissors.SetLocalScale(Vec3(1, 1, kUprightScale.y) * 1.5f);
+        // Each half, a handle and a blade, turns on the pivot about its local z.
+        for (int half = 0; half < 2; ++half) {
+            Node& blade = scissors.AddChild(fmt::format("Blade {}", half));
+            auto& renderer = Draw(blade, ScissorsHalfMesh(half == 0), BoardMaterials::White());
+            renderer.materials.push_back(BoardMaterials::Steel());
+            blade.Add<ScissorsMaterialPropertyBlock>().SetFaction(data.scissors->colour);
+        }
+        Carrier(block, scissors, kScissorsCarrierEuler);
     }
 }
 
@@ -213,6 +252,12 @@ void AddRopes(Node& block, const LevelBlock& data) {
         renderer.materials.push_back(BoardMaterials::White());
         rope.Add<RopeMaterialPropertyBlock>().SetFaction(data.ropes[size_t(i)]);
     }
+    // A tag by the knot shows the ropes still to cut.
+    const Vec2 spot = CountSpot(data.cells) + Vec2(0.28f, 0.28f);
+    Node& tag = OnBlock(block, "RopeTag", spot, 0.03f);
+    Draw(tag, RopeTagMesh(), BoardMaterials::White()).castShadows = false;
+    Count(block, "RopeCount", {spot.x, spot.y, kFaceTop - 0.2f}, int(data.ropes.size()), Vec4(0.2f, 0.16f, 0.3f, 1),
+          0.3f);
 }
 
 void AddArrow(Node& block, const LevelBlock& data, Vec2 anchor) {

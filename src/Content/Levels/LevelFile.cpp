@@ -257,7 +257,10 @@ private:
         const LevelBlock& block = _level.blocks[b];
         const std::string path = fmt::format("blocks[{}]", b);
         if (block.cells.empty()) return Fault(path + ".cells", "has no cell");
-        if (block.frozen && block.wooden) Fault(path, "cannot be both frozen and wooden");
+        // A block is held back in one way only: it is a frozen, wooden, locked or tied block.
+        const int holds =
+            int(block.frozen > 0) + int(block.wooden > 0) + int(block.locked > 0) + int(!block.ropes.empty());
+        if (holds > 1) Fault(path, "can be only one of frozen, wooden, locked and tied (ropes)");
         int minC = block.cells[0].column, maxC = minC, minR = block.cells[0].row, maxR = minR;
         for (int i = 0; i < int(block.cells.size()); ++i) {
             const LevelCell cell = block.cells[i];

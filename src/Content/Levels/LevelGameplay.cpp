@@ -1,6 +1,7 @@
 #include "Content/Levels/LevelGameplay.h"
 
 #include "Content/Board/BoardMaterials.h"
+#include "Content/Levels/ElementGameplay.h"
 #include "Content/Levels/GateGameplay.h"
 #include "Content/Levels/GroupGameplay.h"
 #include "Platform/Input/FingerDragBody.h"
@@ -27,7 +28,7 @@ constexpr float kOneColourRiseSpeed = 6;
 // The components of one block object, in the order they wake: the locator first, since the others find each other
 // through it, and the block last but for its drag, which reads the block's body.
 BaseBlock& DressForPlay(Node& node, const BlockProperty& shape, MeshRenderer& renderer,
-                        const std::optional<LevelAxis>& axis) {
+                        const std::optional<LevelAxis>& axis, const LevelBlock* elements = nullptr) {
     node.Add<BlockServiceLocator>();
     node.Add<BlockCollider>();
     auto& faction = node.Add<BlockFaction>();
@@ -41,7 +42,8 @@ BaseBlock& DressForPlay(Node& node, const BlockProperty& shape, MeshRenderer& re
     body.constraints = RigidbodyConstraints::FreezeRotation | AcrossAxis(axis);
     node.Add<FingerDragBody>();
     node.Add<BlockKinematicSelectable>();
-    auto& block = node.Add<BaseBlock>();
+    // What holds the block back makes its kind; an inner block is a plain one.
+    BaseBlock& block = elements ? AddBlockKind(node, *elements) : node.Add<BaseBlock>();
     block.blockProperty = shape;
     return block;
 }
@@ -49,8 +51,9 @@ BaseBlock& DressForPlay(Node& node, const BlockProperty& shape, MeshRenderer& re
 }  // namespace
 
 void AttachBlockGameplay(BuiltBlock& built) {
-    BaseBlock& block = DressForPlay(*built.node, built.shape, *built.meshRenderer, built.data->axis);
+    BaseBlock& block = DressForPlay(*built.node, built.shape, *built.meshRenderer, built.data->axis, built.data);
     block.isStarBlock = built.data->star;
+    AttachElementGameplay(built);
     if (built.inner) {
         BlockProperty innerShape = built.shape;
         innerShape.faction = *built.data->inner;

@@ -91,6 +91,8 @@ TEST(LevelFileTest, RefusesWhatCannotBePlayedNamingTheFileAndTheField) {
          "groups[0][1]: there is no block 7"},
         {"a jumper at no gate", Level(kBlocks, kGates, R"(, "jumper": 2)"),
          "jumper: names gate 2, but there are 2 gates"},
+        {"a block held back twice", Level(R"([{"colour": "Red", "cells": [[0, 0]], "frozen": 1, "locked": 1}])"),
+         "blocks[0]: can be only one of frozen, wooden, locked and tied"},
         {"a bomb of 0 seconds", Level(R"([{"colour": "Red", "cells": [[0, 0]], "bomb": 0}])"),
          "blocks[0].bomb: must be 1 or more"},
         {"not JSON", "{\"seconds\": ", "not valid JSON"},
@@ -110,9 +112,10 @@ TEST(LevelFileTest, ReadsAPlainLevelAndEverySpecialElement) {
     const std::string blocks = R"([
         {"colour": "Red", "cells": [[1, 1], [2, 1]], "star": true, "axis": "Horizontal", "keys": 2, "bomb": 30,
          "inner": "Green", "scissors": {"colour": "Blue", "singleUse": true}},
-        {"colour": "Blue", "cells": [[1, 2]], "frozen": 3, "ropes": ["Blue", "Yellow"]},
+        {"colour": "Blue", "cells": [[1, 2]], "ropes": ["Blue", "Yellow"]},
         {"colour": "Yellow", "cells": [[0, 0]], "locked": 2},
-        {"colour": "Pink", "cells": [[3, 3]], "wooden": 1}])";
+        {"colour": "Pink", "cells": [[3, 3]], "wooden": 1},
+        {"colour": "Cyan", "cells": [[2, 3]], "frozen": 3}])";
     const std::string gates = R"([
         {"colour": "Red", "side": "Up", "cell": [1, 0], "span": 2, "star": true},
         {"colour": "Disabled", "side": "Down", "cell": [1, 3], "span": 3},
@@ -131,7 +134,7 @@ TEST(LevelFileTest, ReadsAPlainLevelAndEverySpecialElement) {
     EXPECT_TRUE(level->IsTile({3, 3}));
     EXPECT_FALSE(level->IsTile({4, 0}));
 
-    ASSERT_EQ(level->blocks.size(), 4u);
+    ASSERT_EQ(level->blocks.size(), 5u);
     const LevelBlock& red = level->blocks[0];
     EXPECT_EQ(red.cells, (std::vector<LevelCell>{{1, 1}, {2, 1}}));
     EXPECT_TRUE(red.star);
@@ -142,7 +145,7 @@ TEST(LevelFileTest, ReadsAPlainLevelAndEverySpecialElement) {
     ASSERT_TRUE(red.scissors);
     EXPECT_EQ(red.scissors->colour, GameFaction::Blue);
     EXPECT_TRUE(red.scissors->singleUse);
-    EXPECT_EQ(level->blocks[1].frozen, 3);
+    EXPECT_EQ(level->blocks[4].frozen, 3);
     EXPECT_EQ(level->blocks[1].ropes, (std::vector<GameFaction>{GameFaction::Blue, GameFaction::Yellow}));
     EXPECT_EQ(level->blocks[2].locked, 2);
     EXPECT_EQ(level->blocks[3].wooden, 1);

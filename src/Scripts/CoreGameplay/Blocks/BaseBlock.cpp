@@ -22,8 +22,11 @@
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
 #include "Scripts/CoreGameplay/Input/CustomPooling.h"
 #include "Scripts/CoreGameplay/Level/GameGeneralConfiguration.h"
+#include "Scripts/CoreGameplay/SpecialElements/BaseElement.h"
 #include "Scripts/CoreGameplay/SpecialElements/FreezeBlock.h"
+#include "Scripts/CoreGameplay/SpecialElements/Key.h"
 #include "Scripts/CoreGameplay/SpecialElements/LockedBlock.h"
+#include "Scripts/CoreGameplay/SpecialElements/Scissors.h"
 #include "Scripts/CoreGameplay/SpecialElements/TiedBlock.h"
 #include "Scripts/CoreGameplay/SpecialElements/TimingBomb.h"
 #include "Scripts/CoreGameplay/Visuals/ArrowMaterialPropertyBlock.h"
@@ -83,6 +86,14 @@ T* FirstInChildren(const Node& node, bool includeInactive = false) {
     return nullptr;
 }
 
+// Whether a T stands active anywhere in the scene of `node`.
+template <class T>
+bool AnyInScene(const Node& node) {
+    for (const auto& root : node.GetScene().Roots())
+        if (root->GetInChildren<T>()) return true;
+    return false;
+}
+
 template <class T>
 void Hide(T* found) {
     if (found) found->node().SetActive(false);
@@ -99,6 +110,7 @@ void BaseBlock::OnValidate() {
     if (BlockServiceLocator* locator = _blockServiceLocator.Get()) locator->Fetch();
     StarBlock(isStarBlock);
     if (TimingBomb* bomb = FirstInChildren<TimingBomb>(node(), true)) bomb->node().SetActive(isBombBlock);
+    if (Scissors* scissors = FirstInChildren<Scissors>(node(), true)) scissors->node().SetActive(isScissorsBlock);
 }
 
 void BaseBlock::OnCreate() {
@@ -372,8 +384,11 @@ Routine BaseBlock::Disintegrating(Direction direction) {
     FadeArrow();
     DisableShadow();
     EnableInsideBlock();
+    UnlockKey();
+    UseElement();
     DisableStars();
     DisableBomb();
+    UnlockScissor();
 }
 
 void BaseBlock::PlayExitHaptics() {
@@ -467,6 +482,8 @@ void BaseBlock::Vacumn(Vec3 point) {
     EventManager::DoFireBlockVacuum(this);
     EventManager::DoFireBlockExit(this);
     EnableInsideBlock();
+    UnlockKey();
+    UnlockScissor();
     if (BlockMaterialPropertyBlock* look =
             _blockServiceLocator ? _blockServiceLocator->blockMaterialPropertyBlock.Get() : nullptr)
         look->ShowOutline(true);
@@ -504,6 +521,49 @@ void BaseBlock::EnableInsideBlock() {
         if (!released) return;
         for (Collider* collider : released->GetAllInChildren<Collider>(true)) collider->SetEnabled(true);
     });
+}
+
+void BaseBlock::UnlockKey() {
+    const bool anyLock = AnyInScene<LockedBlock>(node());
+    std::vector<Handle<Key>> keys;
+    for (const auto& child : node().Children())
+        if (Key* key = child->Get<Key>()) keys.emplace_back(key);
+    // Collected first: moving a key off the block changes its children.
+    for (const Handle<Key>& key : keys) {
+        if (!key) continue;
+        if (anyLock) key->node().SetParent(node().Parent());
+        key->Unlock();
+    }
+}
+
+void BaseBlock::UnlockScissor() {
+    const bool anyTied = AnyInScene<TiedBlock>(node());
+    if (node().ChildCount() == 0) return;
+    Scissors* scissors = FirstInChildren<Scissors>(node());
+    if (!scissors) return;
+    if (anyTied) scissors->node().SetParent(node().Parent());
+    scissors->Use();
+}
+
+// Scissors are let go by UnlockScissor; any other element is moved off the block and used here.
+void BaseBlock::UseElement() {
+    for (int i = 0; i < node().ChildCount(); ++i) {
+        BaseElement* element = node().Child(i).Get<BaseElement>();
+        if (!element) continue;
+        if (dynamic_cast<Scissors*>(element)) break;
+        element->node().SetParent(node().Parent());
+        element->Use();
+        --i;
+    }
+}
+
+void BaseBlock::ScissorBlock(GameEnum::GameFaction faction, bool isSingleUse) {
+    Scissors* scissors = FirstInChildren<Scissors>(node(), true);
+    if (!scissors) return;
+    scissors->faction = faction;
+    scissors->UpdateScissorFaction();
+    scissors->isSingleUse = isSingleUse;
+    scissors->node().SetActive(isScissorsBlock);
 }
 
 void BaseBlock::DisableShadow() { Hide(FirstInChildren<FakeShadow>(node())); }

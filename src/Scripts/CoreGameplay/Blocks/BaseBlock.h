@@ -104,6 +104,16 @@ public:
     bool IsTiedBlock() const;
     /// Lets the inner block out to take this block's place: it grows to this block's size in 0.3 s and turns solid.
     void EnableInsideBlock();
+    /// Lets go of the keys it carries: each flies to the locks (moved off the block first when there is a locked
+    /// block to fly to).
+    void UnlockKey();
+    /// Lets go of the scissors it carries, which fly to the ropes of their colour (moved off the block first when
+    /// there is a tied block).
+    void UnlockScissor();
+    /// Uses the elements it carries, other than scissors, which UnlockScissor lets go.
+    void UseElement();
+    /// Gives its scissors a colour and a use, and shows them exactly when it is a scissors block.
+    void ScissorBlock(GameEnum::GameFaction faction, bool isSingleUse);
     /// Hide the first active shadow, stars or bomb among its children.
     void DisableShadow();
     void DisableStars();
