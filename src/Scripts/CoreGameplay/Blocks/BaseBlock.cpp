@@ -464,6 +464,8 @@ void BaseBlock::BreakApart() {
     EventManager::DoFireBlockExitComplete(this);
     EventManager::DoFireBlockBreak(this);
     EnableInsideBlock();
+    UnlockKey();
+    UnlockScissor();
 }
 
 void BaseBlock::Vacumn(GameEnum::GameFaction faction, Vec3 point, Node* blockToIgnore) {

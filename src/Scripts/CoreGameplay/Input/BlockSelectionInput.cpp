@@ -14,6 +14,10 @@
 #include "Scripts/CoreGameplay/Booster/BoosterVacumn.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/CoreGameplay/Input/CustomPooling.h"
+#include "Scripts/CoreGameplay/SpecialElements/BlockRope.h"
+#include "Scripts/CoreGameplay/SpecialElements/FreezeBlock.h"
+#include "Scripts/CoreGameplay/SpecialElements/LockedBlock.h"
+#include "Scripts/CoreGameplay/SpecialElements/TiedBlock.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/UserData.h"
 
@@ -200,6 +204,7 @@ void BlockSelectionInput::BreakBlock(const Finger& finger) {
     if (!Strikeable(block)) return;
     isBeingUsed = true;
     SetTouchInputActive(false);
+    if (Held(*block)) return Strike(*block);
     // A plain block swings its own hammer and leaves the board with the strike.
     block->Break();
     breakObjectEvent.Invoke();
@@ -225,6 +230,7 @@ void BlockSelectionInput::VacumnBlock(const Finger& finger) {
         BaseBlock* pulled = target.Get();
         if (!pulled) return;
         const Vec3 point = magnet + kPullOffset;
+        if (Held(*pulled)) return Loosen(*pulled, point);
         pulled->Vacumn(point);
         SetMode(GameEnum::InputMode::Select, false);
         Tween::DelayedCall(
@@ -243,6 +249,68 @@ void BlockSelectionInput::VacumnBlock(const Finger& finger) {
         pull(point);
         if (model) HandBack(*model);
     });
+}
+
+namespace {
+FreezeBlock* Frozen(BaseBlock& block) {
+    auto* frozen = dynamic_cast<FreezeBlock*>(&block);
+    return frozen && frozen->IsFreeze() ? frozen : nullptr;
+}
+LockedBlock* Locked(BaseBlock& block) {
+    auto* locked = dynamic_cast<LockedBlock*>(&block);
+    return locked && locked->IsLocked() ? locked : nullptr;
+}
+TiedBlock* Tied(BaseBlock& block) {
+    auto* tied = dynamic_cast<TiedBlock*>(&block);
+    return tied && tied->IsTied() ? tied : nullptr;
+}
+void CutFirstRope(BaseBlock& block) {
+    if (auto* rope = block.node().GetInChildren<BlockRope>()) rope->CutWithoutScissor();
+}
+}  // namespace
+
+bool BlockSelectionInput::Held(BaseBlock& block) { return Frozen(block) || Locked(block) || Tied(block); }
+
+// A frozen, locked or tied block loses one step of what holds it, and stays.
+void BlockSelectionInput::Strike(BaseBlock& block) {
+    BoosterHammer* hammer = CustomPooling::SpawnHammer();
+    auto atHit = [this, target = Handle<BaseBlock>(&block), model = Handle<BoosterHammer>(hammer)] {
+        if (BaseBlock* struck = target.Get()) {
+            if (FreezeBlock* frozen = Frozen(*struck))
+                frozen->OnBlockDisintegrated();
+            else if (LockedBlock* locked = Locked(*struck))
+                locked->UnlockWithoutAKey();
+            else if (Tied(*struck))
+                CutFirstRope(*struck);
+        }
+        SetMode(GameEnum::InputMode::Select, true);
+        if (model) HandBack(*model);
+    };
+    if (!hammer) {
+        atHit();
+        EventManager::DoFireBreakObject();
+        return;
+    }
+    hammer->HitTarget(block.node(), atHit);
+}
+
+// A frozen block melts a step and only it counts as leaving; a locked or tied block loses a step of its hold and the
+// blocks of its colour are pulled.
+void BlockSelectionInput::Loosen(BaseBlock& block, Vec3 point) {
+    if (FreezeBlock* frozen = Frozen(block)) {
+        frozen->OnBlockDisintegrated();
+        SetMode(GameEnum::InputMode::Select, false);
+        EventManager::DoFireOnMagnetUse();
+        EventManager::DoFireBlockExit(&block);
+        return;
+    }
+    if (LockedBlock* locked = Locked(block))
+        locked->UnlockWithoutAKey();
+    else
+        CutFirstRope(block);
+    vacumnEvent.Invoke(block.Faction(), point, &block.node());
+    SetMode(GameEnum::InputMode::Select, false);
+    EventManager::DoFireOnMagnetUse();
 }
 
 // The metal gates toggle on every completed exit; a pull that removed an even number of blocks leaves them as they

@@ -85,6 +85,10 @@ private:
     /// Whether a target may take a hammer or a magnet at all.
     bool Strikeable(const BaseBlock* block) const;
     void HandBack(Component& model);
+    /// Frozen, locked or tied: the hammer and the magnet loosen its hold instead of taking it.
+    static bool Held(BaseBlock& block);
+    void Strike(BaseBlock& block);
+    void Loosen(BaseBlock& block, Vec3 point);
     void ParityStep(Handle<BaseBlock> target);
 
     void DisableVacumnMode();
