@@ -77,9 +77,10 @@ constexpr float kBannerIconX = 120;
 constexpr Vec2 kBannerTitleSize{620, 190};
 constexpr float kBannerTitleX = 30;
 constexpr float kBannerCloseX = -100;
-// A tutorial's hand rests on its button from below and to the right, pointing up at it.
-constexpr float kHandSide = 190;
-constexpr Vec2 kHandOffset{70, -95};
+// A tutorial's hand comes down onto its button from above, its fingertip on the button's upper half.
+constexpr float kHandSide = 200;
+constexpr Vec2 kHandOffset{24, 40};
+constexpr Vec2 kFingertip{0.57f, 0.11f};
 constexpr float kDimAlpha = 0.78f;
 constexpr float kDimReach = 4000;
 
@@ -274,7 +275,7 @@ void BuildTutorial(Node& root, BoosterTutorialPlacement& placement, size_t index
 
     UIRect& hand =
         Place(bottom.node(), "Hand", {0.5f, 0}, Vec2(ButtonX(index), kButtonY) + kHandOffset, Vec2(kHandSide));
-    hand.SetPivot({0.3f, 0.9f});
+    hand.SetPivot(kFingertip);
     auto& handImage = hand.node().Add<Theme::IconImage>();
     handImage.SetIcon("tutorial-hand");
     handImage.raycastTarget = false;
