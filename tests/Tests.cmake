@@ -48,13 +48,17 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # The play loop from level 1 to the menu through the level-complete popup, and its coins across a quit.
     add_test(NAME PlaytestLevelFlow COMMAND Python3::Interpreter ${board_scripts}/playtest_level_flow.py
                                             $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The booster bar through touches: hammer, magnet, cancel, out of stock, locks, the hammer's tutorial, and retries
+    # in the middle of the hammer's swing and the magnet's pull.
+    add_test(NAME PlaytestBoosters COMMAND Python3::Interpreter ${board_scripts}/playtest_boosters.py
+                                           $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     # From a level past the menu start, the home screen plays that level.
     add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
                                        ${CMAKE_SOURCE_DIR})
     # The first level's hand, an element's one-time panel, and the rating question with its one review.
     add_test(NAME PlaytestPanels COMMAND Python3::Interpreter ${board_scripts}/playtest_panels.py
                                          $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
-    set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing PlaytestGates
+    set_tests_properties(PlaytestSolutions PlaytestBoosters PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing PlaytestGates
                          PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PlaytestPanels
                          PROPERTIES TIMEOUT 300)
 endif()

@@ -1,5 +1,6 @@
 #include "App/LevelScene.h"
 
+#include "Content/Boosters/BoosterModels.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Content/Levels/LevelGameplay.h"
 #include "Content/Levels/RocketLook.h"
@@ -25,6 +26,7 @@
 #include "Scripts/CoreGameplay/Camera/GameplayCamera.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
+#include "Scripts/CoreGameplay/Input/CustomPooling.h"
 #include "Scripts/CoreGameplay/Input/PinchGesture.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/CoreGameplay/Rating/AppRating.h"
@@ -152,6 +154,10 @@ void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
     auto& launcher = rocket.Add<BlockSplitProjectileController>();
     launcher.projectile = RocketTemplate(false);
     launcher.projectileLoadout = RocketTemplate(true);
+    // The hammer and the magnet, spawned as the boosters strike.
+    auto& boosters = scene.Create("BoosterPool").Add<CustomPooling>();
+    boosters.hammerPrefab = BuildHammerModel;
+    boosters.vacumnPrefab = BuildMagnetModel;
     BuildTransition(scene);
     // Last: its first level change starts at once and expects everyone above to be listening.
     scene.Create("LevelLoader").Add<LevelLoader>();

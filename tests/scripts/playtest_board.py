@@ -115,23 +115,31 @@ def describe(board):
 
 class Game:
     """One playtest run on level `number`, read from `level`; the game is given that file through --assets unless
-    `shipped` says it plays the shipped one."""
+    `shipped` says it plays the shipped one. `save` adds members to the save file (values as the file holds them),
+    `preferences` adds to the preferences file (which starts with the game rated and the level's panel read), `size` draws every frame at that window size, for shots, `files` adds
+    other files (by path under the assets, as text) and `scene` None starts the whole game, not the level alone."""
 
-    def __init__(self, playtest, level, number=1, shipped=False):
+    def __init__(self, playtest, level, number=1, shipped=False, save=None, preferences=None, size=None, files=None,
+                 scene="Game"):
         self.folder = tempfile.mkdtemp(prefix="tintgate-board-")
         data = os.path.join(self.folder, "data")
         os.makedirs(data)
         with open(os.path.join(data, "Game Local Data.json"), "w") as file:
-            json.dump({"Current Level": str(number)}, file)
-        # A player who has rated the game and read the level's panel: nothing stands over the board.
+            json.dump({"Current Level": str(number), **(save or {})}, file)
+        # A player who has rated the game and read the level's panel: nothing stands over the board unless asked.
         with open(os.path.join(data, "preferences.json"), "w") as file:
-            json.dump({"GameRated": 1, f"Level {number}SpecialLevelTutorial": 1}, file)
-        args = [playtest, "--data", data, "--scene", "Game"]
+            json.dump({"GameRated": 1, f"Level {number}SpecialLevelTutorial": 1, **(preferences or {})}, file)
+        args = [playtest, "--data", data] + (["--scene", scene] if scene else [])
+        args += ["--size", size, "--draw"] if size else []
         if not shipped:
             assets = os.path.join(self.folder, "assets")
             os.makedirs(os.path.join(assets, "Levels"))
             with open(os.path.join(assets, "Levels", f"{number:03}.json"), "w") as file:
                 json.dump(level.data, file)
+            for path, text in (files or {}).items():
+                os.makedirs(os.path.dirname(os.path.join(assets, path)), exist_ok=True)
+                with open(os.path.join(assets, path), "w") as file:
+                    file.write(text)
             args += ["--assets", assets]
         self.level = level
         self.log_path = os.path.join(self.folder, "log")

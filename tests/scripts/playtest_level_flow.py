@@ -99,7 +99,18 @@ def wait_for_level(run, number):
     raise PlaytestError(f"level {number} did not come up: {run.command('board')}")
 
 
+def claim_booster_tutorials(run):
+    """A booster's unlock level opens on its tutorial, which holds the board until the booster is claimed and used."""
+    for index in range(4):
+        if run.tappable(f"BoosterTutorial[{index}]/claimButton"):
+            run.command(f"tap BoosterTutorial[{index}]/claimButton")
+            run.command(f"until BoosterTutorial[{index}]/boosterButton 3")
+            run.command(f"tap BoosterTutorial[{index}]/boosterButton")
+            run.command("wait 1")
+
+
 def win(run, repository, number):
+    claim_booster_tutorials(run)
     with open(os.path.join(repository, "tests", "solutions", f"{number:03}.txt")) as file:
         for line in file:
             if line.strip() and not line.lstrip().startswith("#"):

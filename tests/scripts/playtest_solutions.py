@@ -17,7 +17,9 @@ def play(playtest, repository, solution):
     with open(solution) as file:
         lines = [line.strip() for line in file if line.strip() and not line.lstrip().startswith("#")]
     try:
-        with Game(playtest, level, number, shipped=True) as game:
+        # The boosters' tutorials, which would hold the board on their unlock levels, are behind this player.
+        shown = {f"{index}TutorialShown": 1 for index in range(4)}
+        with Game(playtest, level, number, shipped=True, preferences=shown) as game:
             before = game.board()
             if before["level"] != number or len(before["blocks"]) != len(level.data["blocks"]):
                 return f"{solution}: the level did not start untouched: {describe(before)}"

@@ -95,10 +95,12 @@ TEST_F(BlockSelectionInputTest, OnlyTheSelectModeSelectsAndOnlyTheBoostersAnnoun
     Tap({6, 0, 6});  // nothing there
     EXPECT_TRUE(selected.empty());
 
+    // In the boosters' modes a touch aims them; on no block it does nothing, and the mode stays.
     BoosterUI::enableBreakObjectModeEvent.Invoke();
-    Tap({0, 0, 0});
+    Tap({6, 0, 6});
     BoosterUI::enableVacumnModeEvent.Invoke(true);
-    Tap({0, 0, 0});
+    Tap({6, 0, 6});
+    EXPECT_EQ(input->InputMode(), GameEnum::InputMode::Vacumn);
     GameStateMachine::enableInputEvent.Invoke(false);
     Tap({0, 0, 0});
     EXPECT_TRUE(selected.empty());
@@ -150,3 +152,31 @@ TEST_F(BlockSelectionInputTest, ALevelLoadLetsGoOfAHeldBlockAndOfEveryBoostersHo
 }
 
 }  // namespace
+
+// A pull counts the blocks it removes from nothing, whatever an earlier pull on a locked or tied block left counted:
+// the metal gates hear one completed exit for an odd count and none for an even one. The input is free again after.
+TEST_F(BlockSelectionInputTest, EachMagnetCountsItsOwnPullForTheGates) {
+    struct Case {
+        int leftOver;    // what an earlier pull left in the count
+        int sameColour;  // other blocks of the tapped colour
+        int exits;       // completed exits the gates hear from the count
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{3, 0, 1}, Case{0, 1, 0}, Case{5, 1, 0}, Case{2, 2, 1}}) {
+        SCOPED_TRACE(testing::Message() << "left over " << c.leftOver << ", same colour " << c.sameColour);
+        std::vector<BaseBlock*> blocks{&Block({.faction = Faction::Pink, .position = {-2, 0, -2}})};
+        for (int i = 0; i < c.sameColour; ++i)
+            blocks.push_back(&Block({.faction = Faction::Pink, .position = {2, 0, -2 + 2.f * float(i)}}));
+        Frames();
+        int exits = 0;
+        EventManager::OnBlockExitComplete += {this, "count", [&exits](BaseBlock*) { ++exits; }};
+        input->countVacummBlocks = c.leftOver;
+        BoosterUI::enableVacumnModeEvent.Invoke(true);
+        Tap({-2, 0, -2});
+        Seconds(BlockSelectionInput::kParityDelay + 0.6);
+        EventManager::OnBlockExitComplete -= HandlerKey(this, "count");
+        EXPECT_EQ(exits, c.exits);
+        for (BaseBlock* pulled : blocks) EXPECT_TRUE(pulled->blockProperty.IsDone());
+        EXPECT_FALSE(input->isBeingUsed) << "the input is held after the pull";
+        EXPECT_EQ(input->InputMode(), GameEnum::InputMode::Select);
+    }
+}

@@ -19,7 +19,9 @@
 #include "Scripts/CoreGameplay/Blocks/BlockCollider.h"
 #include "Scripts/CoreGameplay/Blocks/BlockServiceLocator.h"
 #include "Scripts/CoreGameplay/Blocks/InstanceId.h"
+#include "Scripts/CoreGameplay/Booster/BoosterHammer.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
+#include "Scripts/CoreGameplay/Input/CustomPooling.h"
 #include "Scripts/CoreGameplay/Level/GameGeneralConfiguration.h"
 #include "Scripts/CoreGameplay/SpecialElements/BaseElement.h"
 #include "Scripts/CoreGameplay/SpecialElements/FreezeBlock.h"
@@ -443,6 +445,32 @@ void BaseBlock::FadeArrow() {
 }
 
 // For other parts of the game ---------------------------------------------------------------------------------------
+
+void BaseBlock::Break() {
+    BoosterHammer* hammer = CustomPooling::SpawnHammer();
+    if (!hammer) {
+        // Nothing to swing: the strike lands at once, and its end gives the input back.
+        BreakApart();
+        EventManager::DoFireBreakObject();
+        return;
+    }
+    hammer->HitTarget(node(), [block = Handle<BaseBlock>(this), model = Handle<BoosterHammer>(hammer)] {
+        if (block) block->BreakApart();
+        if (model) CustomPooling::Despawn(*model);
+    });
+}
+
+void BaseBlock::BreakApart() {
+    if (isBombBlock) return LoseBomb();
+    node().SetActive(false);
+    blockProperty.SetDone(true);
+    blockCompletedEvent.Invoke();
+    EventManager::DoFireBlockExitComplete(this);
+    EventManager::DoFireBlockBreak(this);
+    EnableInsideBlock();
+    UnlockKey();
+    UnlockScissor();
+}
 
 void BaseBlock::Vacumn(GameEnum::GameFaction faction, Vec3 point, Node* blockToIgnore) {
     if (blockProperty.IsRotating()) return;

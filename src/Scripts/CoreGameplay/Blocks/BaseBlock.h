@@ -90,6 +90,9 @@ public:
     void Disintegrate(Direction direction);
 
     // What other parts of the game call ---------------------------------------------------------------------------
+    /// Struck by the hammer: a hammer from the booster pool swings at the block, and at the strike the block breaks
+    /// (hidden and counted as completed, letting out what it carries); a bomb block only loses its bomb.
+    void Break();
     /// The magnet pulls blocks of `faction` toward `point`: this one goes unless it is spinning, a double block on an
     /// obstacle tile, frozen, locked or tied, an inner block not yet released, or `blockToIgnore`.
     void Vacumn(GameEnum::GameFaction faction, Vec3 point, Node* blockToIgnore);
@@ -154,6 +157,7 @@ private:
     void InitInsideBlock();
     void BeginDrag();
     void LoseBomb();
+    void BreakApart();
     void FadeArrow();
     void PlayExitHaptics();
     void SlideOut(Direction direction);

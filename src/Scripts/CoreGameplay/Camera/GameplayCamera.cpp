@@ -82,12 +82,11 @@ void GameplayCamera::Zoom(float size) {
         _targetBackgroundScale = _initialBackgroundScale * size / _initialOrthographicSize;
 }
 
-void GameplayCamera::Shake() {
-    _tweens.push_back(Tween::Virtual(*this, 0, 1, kShakeSeconds, [this](float t) {
-        // A shudder that dies away over the shake, about `kShakeVibrato` times a second each way.
-        const float phase = t * kShakeSeconds * float(kShakeVibrato) * 2 * std::numbers::pi_v<float>;
+void GameplayCamera::Shake(float seconds, float strength, int vibrato) {
+    _tweens.push_back(Tween::Virtual(*this, 0, 1, seconds, [this, seconds, strength, vibrato](float t) {
+        const float phase = t * seconds * float(vibrato) * 2 * std::numbers::pi_v<float>;
         const float fade = 1 - t;
-        _shakeOffset = Vec3(std::sin(phase), std::cos(phase * 1.3f), 0) * (kShakeStrength * 0.25f * fade);
+        _shakeOffset = Vec3(std::sin(phase), std::cos(phase * 1.3f), 0) * (strength * 0.25f * fade);
         Reframe();
     }));
 }

@@ -44,7 +44,9 @@ public:
     void FrameBoard(float right, float left, float top, float bottom);
     void Zoom(float size);
     void Reset() {}
-    void Shake();
+    void Shake() { Shake(kShakeSeconds, kShakeStrength, kShakeVibrato); }
+    /// A shudder of `strength` that dies away over `seconds`, about `vibrato` times a second each way.
+    void Shake(float seconds, float strength, int vibrato);
     void DimBG();
     void ResetDimBG();
 

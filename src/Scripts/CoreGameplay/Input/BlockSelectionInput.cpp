@@ -3,13 +3,22 @@
 #include "Features/Rocket/BlockProjectile.h"
 #include "Kit/Events/BlockEvents.h"
 #include "Kit/Events/LevelEvents.h"
+#include "Kit/Sounds/SoundsController.h"
 #include "Monetization/Analytics/AnalyticsManager.h"
 #include "Platform/Input/FingerInput.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Tween/Tween.h"
 #include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
+#include "Scripts/CoreGameplay/Booster/BoosterHammer.h"
 #include "Scripts/CoreGameplay/Booster/BoosterUI.h"
+#include "Scripts/CoreGameplay/Booster/BoosterVacumn.h"
 #include "Scripts/CoreGameplay/GameState/GameStateMachine.h"
+#include "Scripts/CoreGameplay/Input/CustomPooling.h"
+#include "Scripts/CoreGameplay/SpecialElements/BlockRope.h"
+#include "Scripts/CoreGameplay/SpecialElements/FreezeBlock.h"
+#include "Scripts/CoreGameplay/SpecialElements/LockedBlock.h"
+#include "Scripts/CoreGameplay/SpecialElements/TiedBlock.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/UserData.h"
 
@@ -126,7 +135,12 @@ void BlockSelectionInput::HandleProjectileLost() { HandleProjectHit(); }
 
 void BlockSelectionInput::OnFingerDown(const Finger& finger) {
     if (finger.overUI) return;
-    if (_inputMode == GameEnum::InputMode::Select) SelectBlock(finger);
+    switch (_inputMode) {
+        case GameEnum::InputMode::Select: SelectBlock(finger); break;
+        case GameEnum::InputMode::BreakObject: BreakBlock(finger); break;
+        case GameEnum::InputMode::Vacumn: VacumnBlock(finger); break;
+        case GameEnum::InputMode::Disabled: break;
+    }
 }
 
 BaseBlock* BlockSelectionInput::BlockUnder(Vec2 screenPosition, unsigned layerMask) const {
@@ -174,4 +188,140 @@ void BlockSelectionInput::OnFingerUp(const Finger& /*finger*/) {
     EventManager::DoFireBlockDeselected(block->Faction());
     _selectedBlock = nullptr;
     _isSelectedLastFrame = false;
+}
+
+// The hammer and the magnet -----------------------------------------------------------------------------------------
+
+BaseBlock* BlockSelectionInput::GetBlock(const Finger& finger) const {
+    if (BaseBlock* held = _selectedBlock.Get()) return held;
+    return BlockUnder(finger.screenPosition, Layers::kDefaultQueryMask);
+}
+
+// A double block standing on an obstacle tile is held by it, and takes neither booster.
+bool BlockSelectionInput::Strikeable(const BaseBlock* block) const {
+    return block && !(block->IsDoubleBlock() && block->IsOnObstacleTile());
+}
+
+void BlockSelectionInput::HandBack(Component& model) { CustomPooling::Despawn(model); }
+
+void BlockSelectionInput::BreakBlock(const Finger& finger) {
+    if (isBeingUsed) return;
+    BaseBlock* block = GetBlock(finger);
+    if (!Strikeable(block)) return;
+    isBeingUsed = true;
+    SetTouchInputActive(false);
+    if (Held(*block)) return Strike(*block);
+    // A plain block swings its own hammer and leaves the board with the strike.
+    block->Break();
+    breakObjectEvent.Invoke();
+    Tween::DelayedCall(
+        *this, kBreakExitDelay,
+        [target = Handle<BaseBlock>(block)] {
+            if (target) EventManager::DoFireBlockExit(target.Get());
+        },
+        true);
+    SetMode(GameEnum::InputMode::Select, true);
+}
+
+void BlockSelectionInput::VacumnBlock(const Finger& finger) {
+    if (isBeingUsed) return;
+    BaseBlock* block = GetBlock(finger);
+    if (!Strikeable(block)) return;
+    isBeingUsed = true;
+    SetTouchInputActive(false);
+    // Each pull counts its own removals: what a pull on a locked or tied block counted must not carry into the next.
+    countVacummBlocks = 0;
+    Handle<BaseBlock> target = block;
+    auto pull = [this, target](Vec3 magnet) {
+        BaseBlock* pulled = target.Get();
+        if (!pulled) return;
+        const Vec3 point = magnet + kPullOffset;
+        if (Held(*pulled)) return Loosen(*pulled, point);
+        pulled->Vacumn(point);
+        SetMode(GameEnum::InputMode::Select, false);
+        Tween::DelayedCall(
+            *this, kParityDelay, [this, target] { ParityStep(target); }, true);
+        SoundsController::PlaySound(SoundType::BreakObjectSound);
+        vacumnEvent.Invoke(pulled->Faction(), point, &pulled->node());
+    };
+    BoosterVacumn* magnet = CustomPooling::SpawnVacumn();
+    if (!magnet) {
+        // No model to play: the pull happens at once and the input comes straight back.
+        pull(BoosterVacumn::HoverPoint());
+        EventManager::DoFireOnMagnetUse();
+        return;
+    }
+    magnet->Vacumn([this, pull, model = Handle<BoosterVacumn>(magnet)](Vec3 point) {
+        pull(point);
+        if (model) HandBack(*model);
+    });
+}
+
+namespace {
+FreezeBlock* Frozen(BaseBlock& block) {
+    auto* frozen = dynamic_cast<FreezeBlock*>(&block);
+    return frozen && frozen->IsFreeze() ? frozen : nullptr;
+}
+LockedBlock* Locked(BaseBlock& block) {
+    auto* locked = dynamic_cast<LockedBlock*>(&block);
+    return locked && locked->IsLocked() ? locked : nullptr;
+}
+TiedBlock* Tied(BaseBlock& block) {
+    auto* tied = dynamic_cast<TiedBlock*>(&block);
+    return tied && tied->IsTied() ? tied : nullptr;
+}
+void CutFirstRope(BaseBlock& block) {
+    if (auto* rope = block.node().GetInChildren<BlockRope>()) rope->CutWithoutScissor();
+}
+}  // namespace
+
+bool BlockSelectionInput::Held(BaseBlock& block) { return Frozen(block) || Locked(block) || Tied(block); }
+
+// A frozen, locked or tied block loses one step of what holds it, and stays.
+void BlockSelectionInput::Strike(BaseBlock& block) {
+    BoosterHammer* hammer = CustomPooling::SpawnHammer();
+    auto atHit = [this, target = Handle<BaseBlock>(&block), model = Handle<BoosterHammer>(hammer)] {
+        if (BaseBlock* struck = target.Get()) {
+            if (FreezeBlock* frozen = Frozen(*struck))
+                frozen->OnBlockDisintegrated();
+            else if (LockedBlock* locked = Locked(*struck))
+                locked->UnlockWithoutAKey();
+            else if (Tied(*struck))
+                CutFirstRope(*struck);
+        }
+        SetMode(GameEnum::InputMode::Select, true);
+        if (model) HandBack(*model);
+    };
+    if (!hammer) {
+        atHit();
+        EventManager::DoFireBreakObject();
+        return;
+    }
+    hammer->HitTarget(block.node(), atHit);
+}
+
+// A frozen block melts a step and only it counts as leaving; a locked or tied block loses a step of its hold and the
+// blocks of its colour are pulled.
+void BlockSelectionInput::Loosen(BaseBlock& block, Vec3 point) {
+    if (FreezeBlock* frozen = Frozen(block)) {
+        frozen->OnBlockDisintegrated();
+        SetMode(GameEnum::InputMode::Select, false);
+        EventManager::DoFireOnMagnetUse();
+        EventManager::DoFireBlockExit(&block);
+        return;
+    }
+    if (LockedBlock* locked = Locked(block))
+        locked->UnlockWithoutAKey();
+    else
+        CutFirstRope(block);
+    vacumnEvent.Invoke(block.Faction(), point, &block.node());
+    SetMode(GameEnum::InputMode::Select, false);
+    EventManager::DoFireOnMagnetUse();
+}
+
+// The metal gates toggle on every completed exit; a pull that removed an even number of blocks leaves them as they
+// were, and an odd one switches them once.
+void BlockSelectionInput::ParityStep(Handle<BaseBlock> target) {
+    if (countVacummBlocks % 2 != 0 && target) EventManager::DoFireBlockExitComplete(target.Get());
+    countVacummBlocks = 0;
 }

@@ -55,6 +55,20 @@ public:
     /// Lets go of the held block and of every booster's hold on the input.
     void ResetForLevel();
 
+    /// The block a hammer or magnet touch aims at: the held one, or the one under the finger (any layer).
+    BaseBlock* GetBlock(const Finger& finger) const;
+    /// A touch in the hammer's mode: the hammer strikes the touched block.
+    void BreakBlock(const Finger& finger);
+    /// A touch in the magnet's mode: the magnet pulls the touched block and those of its colour.
+    void VacumnBlock(const Finger& finger);
+
+    /// The point blocks fly to, from the magnet's place.
+    static constexpr Vec3 kPullOffset{0, 0, 8};
+    /// A plain block struck by the hammer leaves the board this long after the strike begins (real time).
+    static constexpr float kBreakExitDelay = 0.85f;
+    /// The odd-or-even step follows a plain pull by this long (real time).
+    static constexpr float kParityDelay = 1;
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
@@ -68,6 +82,14 @@ private:
     BaseBlock* BlockUnder(Vec2 screenPosition, unsigned layerMask) const;
     void SetMode(GameEnum::InputMode mode, bool announce);
     void SetTouchInputActive(bool active);
+    /// Whether a target may take a hammer or a magnet at all.
+    bool Strikeable(const BaseBlock* block) const;
+    void HandBack(Component& model);
+    /// Frozen, locked or tied: the hammer and the magnet loosen its hold instead of taking it.
+    static bool Held(BaseBlock& block);
+    void Strike(BaseBlock& block);
+    void Loosen(BaseBlock& block, Vec3 point);
+    void ParityStep(Handle<BaseBlock> target);
 
     void DisableVacumnMode();
     void HammerUsedReset();

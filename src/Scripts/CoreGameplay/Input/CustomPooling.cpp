@@ -4,6 +4,7 @@
 #include "Platform/Tween/Tween.h"
 #include "Scripts/CoreGameplay/Booster/BoosterHammer.h"
 #include "Scripts/CoreGameplay/Booster/BoosterVacumn.h"
+#include "Scripts/CoreGameplay/Level/LevelLoader.h"
 
 namespace {
 // A pool keeps at most this many idle models.
@@ -32,10 +33,19 @@ CustomPooling* CustomPooling::Instance() { return Registered().Get(); }
 void CustomPooling::OnCreate() {
     if (Registered() && Registered().Get() != this) return Destroy(node());
     Registered() = this;
+    LevelLoader::startLevelEvent += {this, &CustomPooling::TakeAllBack};
 }
 
 void CustomPooling::OnDestroy() {
+    LevelLoader::startLevelEvent -= {this, &CustomPooling::TakeAllBack};
     if (Registered().Get() == this) Registered() = nullptr;
+}
+
+void CustomPooling::TakeAllBack() {
+    // The pending returns go too: a model taken back now must not be added to its pool a second time.
+    Tween::Kill(*this);
+    if (_hammers) _hammers->Reset();
+    if (_vacumns) _vacumns->Reset();
 }
 
 BoosterHammer* CustomPooling::SpawnHammer() {

@@ -9,6 +9,8 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
+#include "Scripts/CoreGameplay/Booster/BoosterBarLayout.h"
+#include "Scripts/CoreGameplay/Booster/BoosterUI.h"
 #include "Scripts/CoreGameplay/Timer/LevelTimerLayout.h"
 #include "Scripts/UI/GameplayHud/GameplayHudView.h"
 #include "Theme/Buttons.h"
@@ -92,6 +94,7 @@ void BuildBoosterPlace(Node& root, GameplayHudViewRefs& refs) {
     rect.SetPivot({0.5f, 0});
     rect.SetSizeDelta({0, kBoosterBarHeight});
     refs.boosterButtons = &rect.node();
+    BuildBoosterBarLayout(rect.node());
 }
 
 /// A red (or deep crimson) tag behind the caption with a picture at each end: this level is a hard one.
@@ -191,6 +194,8 @@ GameplayHudView& BuildGameplayHudLayout(Node& root) {
     BuildCaption(root, refs);
     BuildButtons(root, refs);
     BuildIntro(root, refs);
+    // Over everything else: a tutorial dims the whole screen but its own booster.
+    if (auto* bar = refs.boosterButtons->Get<BoosterUI>()) BuildBoosterTutorials(root, *bar);
     return root.Add<GameplayHudView>();
 }
 
