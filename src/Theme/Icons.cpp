@@ -24,6 +24,8 @@ void RegisterTextSprites() {
     if (!Display::IsOpen() || Sprites::Find(kIconNames.front())) return;
     for (std::string_view name : kIconNames)
         Sprites::Register(std::string(name), Sprite::Load(IconPath(name), kTextSpritePixels, kTextSpritePixels));
+    // Texts that name an inline sprite by its place in the sheet ("<sprite=0>") mean the coin, which comes first.
+    if (const Sprite* coin = Sprites::Find("coin")) Sprites::Register("0", *coin);
 }
 
 void IconImage::SetIcon(std::string name) {
