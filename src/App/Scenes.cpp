@@ -14,6 +14,9 @@
 #include "Features/Pause/RetryLayout.h"
 #include "Features/Revive/LevelFailLayout.h"
 #include "Features/Revive/ReviveLayout.h"
+#include "Features/SeasonPass/SeasonPassController.h"
+#include "Features/SeasonPass/SeasonPassLayout.h"
+#include "Features/SeasonPass/SeasonPassWrapper.h"
 #include "Features/Settings/SettingsLayout.h"
 #include "Features/Shop/ShopLayout.h"
 #include "Kit/Configurations/ConfigsInjector.h"
@@ -90,6 +93,9 @@ void BuildMenuScene(Scene& scene) {
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
+    Node& season = scene.Create("SeasonPass");
+    season.Add<SeasonPassController>();
+    season.Add<SeasonPassWrapper>();
     CreateCurrencyBar();
     auto& variables = kit.Add<GameVariableInitializer>();
     variables.canvas = views.node().Parent()->Get<UIRect>();
@@ -113,6 +119,7 @@ void RegisterScenes() {
     RegisterRetryView();
     RegisterGameMenuView();
     RegisterLivesViews();
+    RegisterSeasonPassViews();
     RegisterKitViews();
     RegisterBoosterView();
     RegisterGameplayHudView();
