@@ -93,14 +93,15 @@ void BuildMenuScene(Scene& scene) {
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
-    Node& season = scene.Create("SeasonPass");
-    season.Add<SeasonPassController>();
-    season.Add<SeasonPassWrapper>();
     CreateCurrencyBar();
     auto& variables = kit.Add<GameVariableInitializer>();
     variables.canvas = views.node().Parent()->Get<UIRect>();
     variables.tilePrefab = BoardTileTemplate();
     scene.Create("BaseGameController").Add<BaseGameController>().UIViewController = views;
+    // After the view controller has opened the menu, so that a new season's popup stands over it.
+    Node& season = scene.Create("SeasonPass");
+    season.Add<SeasonPassController>();
+    season.Add<SeasonPassWrapper>();
 }
 }  // namespace
 

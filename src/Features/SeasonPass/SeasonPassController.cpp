@@ -116,8 +116,9 @@ void SeasonPassController::ResetSeasonPassCall() {
         Constants::SetIsFirstSeasonPass(true);
         return;
     }
-    EventManager::DoFireShowViewEvent({Views::SeasonPassReset});
+    // The reset first: the popup reads at once whether the old season left gifts.
     FullResetSeasonPass();
+    EventManager::DoFireShowViewEvent({Views::SeasonPassReset});
 }
 
 void SeasonPassController::FullResetSeasonPass() {

@@ -349,21 +349,24 @@ SeasonPassRewardsView& BuildSeasonPassRewardsLayout(Node& root) {
     auto& refs = root.Add<SeasonPassRewardsViewRefs>();
     popup.body.Icon("gift", Size::Hero);
     popup.body.Text(TextStyle::Body, "SeasonPass.GiftsDesc");
-    UIRect& grid = UIRect::Create(popup.body.node(), "Slots");
-    grid.node().Add<LayoutElement>().SetPreferredHeight(330);
-    auto& layout = grid.node().Add<GridLayoutGroup>();
-    layout.cellSize = {180, 160};
-    layout.spacing = {16, 10};
-    layout.childAlignment = TextAnchor::UpperCenter;
+    // Two centred rows of slots: enough for every kind of gift, timed and not.
+    Theme::Box grid = Theme::Box::Column(popup.body.node(), "SeasonPassRewards", 10);
+    grid.node().SetName("Slots");
     refs.slotGrid = &grid.node();
-    for (int i = 0; i < kGiftSlots; ++i) {
-        UIRect& slot = UIRect::Create(grid.node(), fmt::format("Slot{}", i));
-        auto& icon = IconIn(slot.node(), "Icon", "gift", {110, 110}, {0, 20});
-        icon.refName = fmt::format("SeasonPassRewards/rewardIcons[{}]", i);
-        Text& text = TextIn(icon.node(), "Amount", TextStyle::Counter,
-                            fmt::format("SeasonPassRewards/rewardTexts[{}]", i), {-40, -50, -40, 80});
-        refs.rewardIcons.emplace_back(&icon);
-        refs.rewardTexts.emplace_back(&text);
+    for (int row = 0; row < 2; ++row) {
+        Theme::Box line = grid.Row(16);
+        for (int i = row * kGiftSlots / 2; i < (row + 1) * kGiftSlots / 2; ++i) {
+            // The slot is its icon, so that a hidden slot leaves no gap in its row.
+            UIRect& slot = UIRect::Create(line.node(), fmt::format("Slot{}", i));
+            slot.node().Add<LayoutElement>().SetPreferredSize({130, 130});
+            auto& icon = slot.node().Add<Theme::IconImage>();
+            icon.SetIcon("gift");
+            icon.refName = fmt::format("SeasonPassRewards/rewardIcons[{}]", i);
+            Text& text = TextIn(icon.node(), "Amount", TextStyle::Counter,
+                                fmt::format("SeasonPassRewards/rewardTexts[{}]", i), {-40, -40, -40, 90});
+            refs.rewardIcons.emplace_back(&icon);
+            refs.rewardTexts.emplace_back(&text);
+        }
     }
     refs.closeBtn = popup.body.Button("SeasonPass.Collect", ButtonStyle::Primary, "closeBtn");
     auto& view = root.Add<SeasonPassRewardsView>();

@@ -28,9 +28,10 @@ using GameEnum::BoosterType;
 constexpr Vec3 kFlyTo{0, -600, 0};
 constexpr float kFlyScale = 0.5f;
 
+// While the icons fly, the rows must not pull the others into the gaps they leave.
 void SetGridEnabled(const Handle<Node>& grid, bool enabled) {
     if (!grid) return;
-    if (auto* group = grid->Get<GridLayoutGroup>()) group->SetEnabled(enabled);
+    for (auto* group : grid->GetAllInChildren<LayoutGroup>(true)) group->SetEnabled(enabled);
 }
 
 /// Pays one slot's sum of boosters or unlimited loadout time; coins and lives are paid for the whole popup at once.

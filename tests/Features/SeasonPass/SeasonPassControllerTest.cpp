@@ -37,10 +37,14 @@ protected:
         RemoteConfig::seasonPassStartLevel = kStartLevel;
         UserData::SetCurrentLevel(kStartLevel);
         // Tiers 0 to 3: coins, a hammer, a chest of coins and a hammer, coins; gold the same at twice the value.
-        data = SeasonPassData::FromEntries({Coins(100, 4), Hammer(1, 4), Chest({Coins(50), Hammer(1)}, 4), Coins(30, 4)},
-                                           {Coins(200), Hammer(2), Chest({Coins(100), Hammer(2)}), Coins(60)});
+        data =
+            SeasonPassData::FromEntries({Coins(100, 4), Hammer(1, 4), Chest({Coins(50), Hammer(1)}, 4), Coins(30, 4)},
+                                        {Coins(200), Hammer(2), Chest({Coins(100), Hammer(2)}), Coins(60)});
         using namespace EventManager;
-        OnShowView += {&log, "show", [this](const UIViewDataModel& m) { shown.push_back(m.ViewId); }};
+        OnShowView += {&log, "show", [this](const UIViewDataModel& m) {
+                           shown.push_back(m.ViewId);
+                           giftsWhenShown.push_back(Constants::UnclaimedGiftsAvailable());
+                       }};
         OnGiveSeasonPassReward += {&log, "give", [this](RewardType type, int value, bool, const Sprite*) {
                                        given.push_back({type, value});
                                    }};
@@ -78,6 +82,7 @@ protected:
     SeasonPassController* controller = nullptr;
     Tracked log;
     std::vector<Views> shown;
+    std::vector<bool> giftsWhenShown;
     std::vector<Given> given;
     std::vector<int> chests;
 };
@@ -90,11 +95,11 @@ TEST_F(SeasonPassControllerTest, WinsEarnKeysAndReachOneTierAtMost) {
         int keysBefore, keysNeeded, level;
         int keysAfter, tiersAfter;
     };
-    for (const Case c : {Case{LevelDifficulty::Normal, 0, 4, kStartLevel, 1, 1},
-                         Case{LevelDifficulty::Hard, 1, 4, kStartLevel, 3, 1},
-                         Case{LevelDifficulty::VeryHard, 3, 4, kStartLevel, 2, 2},
-                         Case{LevelDifficulty::VeryHard, 0, 1, kStartLevel, 2, 2},
-                         Case{LevelDifficulty::VeryHard, 3, 4, kStartLevel - 1, 3, 1}}) {
+    for (const Case c :
+         {Case{LevelDifficulty::Normal, 0, 4, kStartLevel, 1, 1}, Case{LevelDifficulty::Hard, 1, 4, kStartLevel, 3, 1},
+          Case{LevelDifficulty::VeryHard, 3, 4, kStartLevel, 2, 2},
+          Case{LevelDifficulty::VeryHard, 0, 1, kStartLevel, 2, 2},
+          Case{LevelDifficulty::VeryHard, 3, 4, kStartLevel - 1, 3, 1}}) {
         SCOPED_TRACE(testing::Message() << "difficulty " << int(c.difficulty) << " keys " << c.keysBefore);
         SetUp();
         for (auto& tier : data.seasonPassRewardsFree) tier.goldenKeysPerTier = c.keysNeeded;
@@ -162,6 +167,7 @@ TEST_F(SeasonPassControllerTest, SeasonsStartSilentlyAndChangeWithTheMonth) {
 
     Launch(DateTime::FromCivil(2027, 4, 2, 9));
     EXPECT_EQ(shown, std::vector<Views>{Views::SeasonPassReset});
+    EXPECT_EQ(giftsWhenShown, std::vector<bool>{true}) << "the popup opens knowing of the gifts";
     EXPECT_EQ(Constants::SeasonPassTiersCompleted(), 1);
     EXPECT_EQ(Constants::SeasonPassKeysCollected(), 0);
     EXPECT_FALSE(Constants::IsFreeSeasonPassRewardClaimed(0));
@@ -206,9 +212,9 @@ TEST_F(SeasonPassControllerTest, UnclaimedRewardsMergeIntoGiftsAcrossRollovers) 
 TEST_F(SeasonPassControllerTest, ADamagedGiftsFileReadsAsNone) {
     for (const std::string& text : std::vector<std::string>{
              "{\"unclaimedFreeRewards\": [{\"rewardType\": 0, \"rewardVal", "[]", "{\"unclaimedFreeRewards\": 5}",
-          "{\"unclaimedFreeRewards\": [{\"rewardType\": 42, \"rewardValue\": 1, \"isTimed\": false}],"
-          " \"unclaimedGoldRewards\": []}",
-          std::string(5000, '[')}) {
+             "{\"unclaimedFreeRewards\": [{\"rewardType\": 42, \"rewardValue\": 1, \"isTimed\": false}],"
+             " \"unclaimedGoldRewards\": []}",
+             std::string(5000, '[')}) {
         SCOPED_TRACE(text.substr(0, 40));
         SetUp();
         Constants::SetUnclaimedGiftsAvailable(true);
@@ -247,7 +253,8 @@ TEST(SeasonPassDataTest, FaultyTablesNameTheirField) {
         {{Coins(10), Coins(10)}, {Coins(10)}, "seasonPassRewardsGold"},
         {{Chest({})}, {Coins(10)}, "seasonPassRewardsFree[0].chestRewards"},
         {{Coins(10)}, {Chest({Chest({Coins(1)})})}, "seasonPassRewardsGold[0].chestRewards[0].rewardType"},
-        {{SeasonPassRewardEntry{RewardType::Hammer, "hammer", 1, true, {}, 2}}, {Coins(10)},
+        {{SeasonPassRewardEntry{RewardType::Hammer, "hammer", 1, true, {}, 2}},
+         {Coins(10)},
          "seasonPassRewardsFree[0].isTimed"},
         {{Coins(0)}, {Coins(10)}, "seasonPassRewardsFree[0].rewardValue"},
     };

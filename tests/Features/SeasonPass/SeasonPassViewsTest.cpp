@@ -105,8 +105,7 @@ TEST_F(SeasonPassViewsTest, ARowClaimsOnceAndSaysSoAtOnce) {
     const auto& refs = *view.Get<SeasonPassViewRefs>();
     ASSERT_EQ(refs.seasonPassItems.size(), size_t(SeasonPassData::Shipped().TierCount()));
     EXPECT_EQ(refs.seasonPassTiersTxt->GetText(), "3");
-    EXPECT_EQ(refs.keysCollectedText->GetText(),
-              fmt::format("1/{}", SeasonPassData::Shipped().KeysNeeded(3)));
+    EXPECT_EQ(refs.keysCollectedText->GetText(), fmt::format("1/{}", SeasonPassData::Shipped().KeysNeeded(3)));
     SeasonPassItem& first = *refs.seasonPassItems[0];
     ASSERT_TRUE(first.freeRewardButton->node().ActiveInHierarchy());
     EXPECT_FALSE(refs.seasonPassItems[3]->freeRewardButton->node().ActiveInHierarchy()) << "not reached";
