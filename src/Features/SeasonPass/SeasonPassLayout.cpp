@@ -296,6 +296,8 @@ SeasonPassView& BuildSeasonPassLayout(Node& root) {
     info.body.Icon("key", Size::Hero);
     info.body.Text(TextStyle::Body, "SeasonPass.InfoKeys");
     info.body.Text(TextStyle::Body, "SeasonPass.InfoMonth");
+    refs.activateGoldPassBtnTwo =
+        info.body.Button("SeasonPass.GetGold", ButtonStyle::Booster, "activateGoldPassBtnTwo");
     refs.closeInfoPanelBtn = info.CloseButton("closeInfoPanelBtn");
     refs.infoPanel = info.root;
     info.root->SetActive(false);
@@ -308,7 +310,6 @@ SeasonPassView& BuildSeasonPassLayout(Node& root) {
     timer.Icon("clock", Size::Small);
     refs.activatePanelTimerTxt = timer.Text(TextStyle::Heading, {}, "activatePanelTimerTxt");
     refs.buyGoldPassBtn = goldPanel.body.Button("SeasonPass.GetGold", ButtonStyle::Primary, "buyGoldPassBtn");
-    refs.activateGoldPassBtnTwo = nullptr;
     refs.closeGoldPassPanelBtn = goldPanel.CloseButton("closeGoldPassPanelBtn");
     refs.goldPassPanel = goldPanel.root;
     goldPanel.root->SetActive(false);
