@@ -45,6 +45,8 @@ void SeasonPassView::Show(const std::any& model) {
     _seasonPassTiersCompleted = std::min(Constants::SeasonPassTiersCompleted(), kShownTierCap);
     _seasonPassKeysCollected = Constants::SeasonPassKeysCollected();
     _goldSeasonPassActivated = Constants::GoldSeasonPassActivated();
+    // Read before the rows hand the highlight over, which clears the flag.
+    _tierJustReached = Constants::TierCompletedAnimation();
     EventManager::DoFireHideAllCurrencies();
     if (_ViewRefs->activateGoldPassBtn) _ViewRefs->activateGoldPassBtn->node().SetActive(!_goldSeasonPassActivated);
     _timerActive = true;
@@ -164,7 +166,7 @@ void SeasonPassView::SetContentPosition() {
                               .SetUpdate(true)
                               .OnComplete(restore));
     };
-    if (Constants::TierCompletedAnimation()) {
+    if (_tierJustReached) {
         move(Ease::Linear);
     } else if (Constants::FirstTimeScrollAnimationForSeasonPass()) {
         container->SetAnchoredPosition({0, y});

@@ -51,6 +51,7 @@ private:
     int _seasonPassTiersCompleted = 0;
     int _seasonPassKeysCollected = 0;
     bool _goldSeasonPassActivated = false;
+    bool _tierJustReached = false;
     float _sinceTick = 0;
     std::vector<TweenHandle> _tweens;
 };

@@ -65,6 +65,7 @@ protected:
         StepFrames(1);
     }
     void CheckSeasonChangePopup(bool gifts);
+    void CheckListOpening(bool openedBefore, bool tierJustReached, float rowAtFirstLook);
     static std::vector<std::string> SlotTexts(const SeasonPassRewardsView& view) {
         std::vector<std::string> texts;
         for (const auto& text : view.Get<SeasonPassRewardsViewRefs>()->rewardTexts)
@@ -119,6 +120,30 @@ TEST_F(SeasonPassViewsTest, ARowClaimsOnceAndSaysSoAtOnce) {
     RunFor(3);
     EXPECT_EQ(Coins(), coins + float(SeasonPassData::Shipped().seasonPassRewardsFree[0].rewardValue));
 }
+
+// The list opens on the tier being worked towards (tier count 4: row 3 at the top): the first time on a device it
+// glides there from near the end, after a tier was reached it moves there in a line, and otherwise it stands there
+// at once.
+void SeasonPassViewsTest::CheckListOpening(bool openedBefore, bool tierJustReached, float rowAtFirstLook) {
+    Constants::SetSeasonPassTiersCompleted(4);
+    Constants::SetFirstTimeScrollAnimationForSeasonPass(openedBefore);
+    Constants::SetTierCompletedAnimation(tierJustReached);
+    EventManager::DoFireShowViewEvent({Views::SeasonPass});
+    RunFor(0.8);
+    auto* view = dynamic_cast<SeasonPassView*>(controller->BoundView(Views::SeasonPass));
+    ASSERT_NE(view, nullptr);
+    const UIRect& list = *view->Get<SeasonPassViewRefs>()->container;
+    const float row = list.Size().y / float(SeasonPassData::Shipped().TierCount());
+    EXPECT_NEAR(list.AnchoredPosition().y / row, rowAtFirstLook, 0.01f);
+    RunFor(1.5);
+    EXPECT_NEAR(list.AnchoredPosition().y / row, 3, 0.01f);
+    EXPECT_FALSE(Constants::TierCompletedAnimation());
+    EXPECT_TRUE(Constants::FirstTimeScrollAnimationForSeasonPass());
+}
+
+TEST_F(SeasonPassViewsTest, TheFirstOpeningGlidesInFromNearTheEnd) { CheckListOpening(false, false, 30 - 25); }
+TEST_F(SeasonPassViewsTest, LaterOpeningsStandOnTheTier) { CheckListOpening(true, false, 3); }
+TEST_F(SeasonPassViewsTest, AReachedTierMovesTheListInALine) { CheckListOpening(true, true, 0); }
 
 // The countdown reads days and hours, hours and minutes on the last day, and a fixed text once the season ended.
 TEST(SeasonPassCountdown, ReadsTheTimeLeft) {
