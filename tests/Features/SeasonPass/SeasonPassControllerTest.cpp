@@ -79,7 +79,8 @@ protected:
         int value;
     };
     SeasonPassData data;
-    SeasonPassController* controller = nullptr;
+    // A handle: a case of a table starts on a new scene, where the last case's controller has gone.
+    Handle<SeasonPassController> controller;
     Tracked log;
     std::vector<Views> shown;
     std::vector<bool> giftsWhenShown;
