@@ -58,9 +58,13 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # The first level's hand, an element's one-time panel, and the rating question with its one review.
     add_test(NAME PlaytestPanels COMMAND Python3::Interpreter ${board_scripts}/playtest_panels.py
                                          $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # A season pass from its first key to two rollovers over a year's end, through touches and relaunches: claims,
+    # gifts free and gold, double taps, quits during the fly-ins and the clock set back.
+    add_test(NAME PlaytestSeason COMMAND Python3::Interpreter ${board_scripts}/playtest_season.py $<TARGET_FILE:playtest>
+                                         ${CMAKE_SOURCE_DIR})
     set_tests_properties(PlaytestSolutions PlaytestBoosters PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing PlaytestGates
                          PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PlaytestPanels
-                         PROPERTIES TIMEOUT 300)
+                         PlaytestSeason PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

@@ -14,6 +14,9 @@
 #include "Features/Pause/RetryLayout.h"
 #include "Features/Revive/LevelFailLayout.h"
 #include "Features/Revive/ReviveLayout.h"
+#include "Features/SeasonPass/SeasonPassController.h"
+#include "Features/SeasonPass/SeasonPassLayout.h"
+#include "Features/SeasonPass/SeasonPassWrapper.h"
 #include "Features/Settings/SettingsLayout.h"
 #include "Features/Shop/ShopLayout.h"
 #include "Kit/Configurations/ConfigsInjector.h"
@@ -95,6 +98,10 @@ void BuildMenuScene(Scene& scene) {
     variables.canvas = views.node().Parent()->Get<UIRect>();
     variables.tilePrefab = BoardTileTemplate();
     scene.Create("BaseGameController").Add<BaseGameController>().UIViewController = views;
+    // After the view controller has opened the menu, so that a new season's popup stands over it.
+    Node& season = scene.Create("SeasonPass");
+    season.Add<SeasonPassController>();
+    season.Add<SeasonPassWrapper>();
 }
 }  // namespace
 
@@ -113,6 +120,7 @@ void RegisterScenes() {
     RegisterRetryView();
     RegisterGameMenuView();
     RegisterLivesViews();
+    RegisterSeasonPassViews();
     RegisterKitViews();
     RegisterBoosterView();
     RegisterGameplayHudView();
