@@ -111,7 +111,8 @@ void LoadoutBoosterItemUI::Lock(bool locked) {
         SetShown(icon, false);
         return;
     }
-    const auto difficulty = std::min(size_t(CommonUtil::GetLevelDifficulty(Level())), boosterBackgroundSprites.size() - 1);
+    const auto difficulty =
+        std::min(size_t(CommonUtil::GetLevelDifficulty(Level())), boosterBackgroundSprites.size() - 1);
     const Face& face = boosterBackgroundSprites[difficulty];
     if (boosterBackground) Theme::SetGradient(*boosterBackground, face.top, face.bottom);
     SetShown(icon, true);
@@ -128,7 +129,8 @@ void LoadoutBoosterItemUI::ShowQuantity(int count) {
 
 std::string LoadoutBoosterItemUI::QuantityLabel(int count) const {
     if (!IsUnlimited()) return fmt::format("{}", count);
-    const double left = std::max(0.0, Constants::GetInfiniteBoostersEndDate(EnumName(boosterType)).SecondsSince(Time::Wall()));
+    const double left =
+        std::max(0.0, Constants::GetInfiniteBoostersEndDate(EnumName(boosterType)).SecondsSince(Time::Wall()));
     const long long whole = (long long)std::floor(left);
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }

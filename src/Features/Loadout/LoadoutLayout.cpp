@@ -126,8 +126,8 @@ LoadoutBoosterItemUI& BuildBoosterItem(Theme::Box& row, const std::string& view,
     Theme::RoundedLayer(ring.node(), "Rim", slotSide * 0.3f + kRim, Palette::kInk, Vec4(-kRim));
     Theme::GradientLayer(ring.node(), "Face", slotSide * 0.3f, Palette::kGreen, Palette::kGreenLip);
 
-    Button& button = Theme::MakeIconButton(slot.node(), spec.icon, ButtonStyle::Booster,
-                                           RefName(owner, "useBoosterButton"));
+    Button& button =
+        Theme::MakeIconButton(slot.node(), spec.icon, ButtonStyle::Booster, RefName(owner, "useBoosterButton"));
     Theme::SetButtonSize(button, Vec2(kItemSide));
     auto& rect = *button.Get<UIRect>();
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -152,7 +152,8 @@ LoadoutBoosterItemUI& BuildBoosterItem(Theme::Box& row, const std::string& view,
     item.lockIcon = &Picture(face, "Padlock", "lock", Vec2(0.5f), kPadlockPosition, kPadlockSide).node();
     Node& pill =
         Plate(face, "Level To Unlock", Vec2(0.5f), kLevelPillPosition, kLevelPillSize, Palette::kInk, Palette::kGroove);
-    item.levelToUnlockText = &Label(pill, "Text", TextStyle::Badge, RefName(owner, "levelToUnlockText"), {10, 4, 10, 4});
+    item.levelToUnlockText =
+        &Label(pill, "Text", TextStyle::Badge, RefName(owner, "levelToUnlockText"), {10, 4, 10, 4});
     item.levelToUnlockContainer = &pill;
     // A padlock on the button's corner too, where the count stands on an unlocked one.
     item.boosterLockIcon = &Picture(button.node(), "Corner Lock", "lock", {1, 0}, {-20, 20}, 70).node();
@@ -178,17 +179,17 @@ LoadoutBoosterItemUI& BuildBoosterItem(Theme::Box& row, const std::string& view,
     item.addButtonRT = plus.Get<UIRect>();
     item.canvasGroup = &plus.node().Add<CanvasGroup>();
 
-    item.selectedTick = &Picture(slot.node(), "Tick", "check", {0, 1}, {kTickSide * 0.6f, -kTickSide * 0.6f},
-                                 kTickSide)
-                             .node();
+    item.selectedTick =
+        &Picture(slot.node(), "Tick", "check", {0, 1}, {kTickSide * 0.6f, -kTickSide * 0.6f}, kTickSide).node();
 
     UIRect& name = Place(slot.node(), "Name", {0.5f, 0}, {0, kNameHeight * 0.5f}, {slotSide + 60, kNameHeight});
     Text& nameText = Label(name.node(), "Text", TextStyle::Body, {});
     nameText.node().Add<LocalizedText>().SetKey(spec.name);
 
-    Node& hint = Plate(slot.node(), "Unlocks At", {0.5f, 1}, {0, kHintRise}, kHintSize, Palette::kViolet,
-                       Palette::kVioletShade);
-    item.unlocksAtPanelText = &Label(hint, "Text", TextStyle::Label, RefName(owner, "unlocksAtPanelText"), {24, 8, 24, 8});
+    Node& hint =
+        Plate(slot.node(), "Unlocks At", {0.5f, 1}, {0, kHintRise}, kHintSize, Palette::kViolet, Palette::kVioletShade);
+    item.unlocksAtPanelText =
+        &Label(hint, "Text", TextStyle::Label, RefName(owner, "unlocksAtPanelText"), {24, 8, 24, 8});
     hint.SetActive(false);
     item.unlocksAtPanel = &hint;
     return item;
@@ -198,7 +199,6 @@ void BuildBoosterRow(Theme::Box& body, const std::string& view) {
     Theme::Box row = body.Row(kItemSpacing);
     for (size_t i = 0; i < kBoosters.size(); ++i) BuildBoosterItem(row, view, i);
 }
-
 
 /// The streak card: the reward's picture, "Win Streak" over the bar and the info button; the locked overlay with its
 /// padlock and unlock level lies over all of it.
@@ -238,7 +238,8 @@ void BuildStreakCard(Theme::Box& body, LoadoutViewRefs& refs) {
     refs.DisabledStreakOverlay = &veil.node();
     refs.lockIcon = &Picture(veil.node(), "Padlock", "lock", {0.5f, 0.5f}, {-230, 0}, 140).node();
     UIRect& line = Place(veil.node(), "Text", {0.5f, 0.5f}, {90, 0}, {560, 120});
-    refs.DisabledStreakText = &Label(line.node(), "Text", TextStyle::Heading, RefName(row.Owner(), "DisabledStreakText"));
+    refs.DisabledStreakText =
+        &Label(line.node(), "Text", TextStyle::Heading, RefName(row.Owner(), "DisabledStreakText"));
 }
 
 }  // namespace

@@ -103,24 +103,23 @@ void LoadoutView::ShowStreakBar() {
     LoadoutPrefs::SetStreak(running);
     const float from = max > 0 ? float(shown) / float(max) : 0;
     const float to = max > 0 ? float(running) / float(max) : 0;
-    _tweens.push_back(
-        Tween::Virtual(*this, from, to, kFillSeconds,
-                       [this](float value) {
-                           if (_ViewRefs && _ViewRefs->streakBar) _ViewRefs->streakBar->SetValue(value);
-                       })
-            .SetDelay(kFillDelay)
-            .OnComplete([this, running] {
-                if (!_ViewRefs) return;
-                if (Text* text = _ViewRefs->streakText.Get()) {
-                    _tweens.push_back(Tween::Scale(text->node(), kPulseScale, kPulseSeconds)
-                                          .SetEase(Ease::Linear)
-                                          .SetLoops(2, LoopType::Yoyo));
-                    text->SetText(fmt::format("{}/{}", running, MaxStreak()));
-                }
-                // Streaks 0 and 1 show the same first reward.
-                if (running != 1)
-                    if (auto* icon = _ViewRefs->streakIcon.Get()) icon->UpdateIcon();
-            }));
+    _tweens.push_back(Tween::Virtual(*this, from, to, kFillSeconds,
+                                     [this](float value) {
+                                         if (_ViewRefs && _ViewRefs->streakBar) _ViewRefs->streakBar->SetValue(value);
+                                     })
+                          .SetDelay(kFillDelay)
+                          .OnComplete([this, running] {
+                              if (!_ViewRefs) return;
+                              if (Text* text = _ViewRefs->streakText.Get()) {
+                                  _tweens.push_back(Tween::Scale(text->node(), kPulseScale, kPulseSeconds)
+                                                        .SetEase(Ease::Linear)
+                                                        .SetLoops(2, LoopType::Yoyo));
+                                  text->SetText(fmt::format("{}/{}", running, MaxStreak()));
+                              }
+                              // Streaks 0 and 1 show the same first reward.
+                              if (running != 1)
+                                  if (auto* icon = _ViewRefs->streakIcon.Get()) icon->UpdateIcon();
+                          }));
 }
 
 bool LoadoutView::IsOpen() const { return node().ActiveSelf(); }
