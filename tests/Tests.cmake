@@ -58,8 +58,11 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # The first level's hand, an element's one-time panel, and the rating question with its one review.
     add_test(NAME PlaytestPanels COMMAND Python3::Interpreter ${board_scripts}/playtest_panels.py
                                          $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The win streak built, shown, carried into a level with its time and a rocket, and lost, across relaunches.
+    add_test(NAME PlaytestLoadout COMMAND Python3::Interpreter ${board_scripts}/playtest_loadout.py
+                                          $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     set_tests_properties(PlaytestSolutions PlaytestBoosters PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing PlaytestGates
-                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PlaytestPanels
+                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PlaytestPanels PlaytestLoadout
                          PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
