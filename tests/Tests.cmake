@@ -62,9 +62,13 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # gifts free and gold, double taps, quits during the fly-ins and the clock set back.
     add_test(NAME PlaytestSeason COMMAND Python3::Interpreter ${board_scripts}/playtest_season.py $<TARGET_FILE:playtest>
                                          ${CMAKE_SOURCE_DIR})
-    set_tests_properties(PlaytestSolutions PlaytestBoosters PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing PlaytestGates
-                         PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PlaytestPanels
-                         PlaytestSeason PROPERTIES TIMEOUT 300)
+    # The win streak built, shown, carried into a level with its time and a rocket, and lost, across relaunches.
+    add_test(NAME PlaytestLoadout COMMAND Python3::Interpreter ${board_scripts}/playtest_loadout.py
+                                          $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # Every scenario above plays whole levels in real time steps: give each the same generous limit.
+    get_directory_property(scenarios TESTS)
+    list(FILTER scenarios INCLUDE REGEX "^Playtest")
+    set_tests_properties(${scenarios} PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

@@ -10,6 +10,7 @@
 #include "Features/Lives/LivesController.h"
 #include "Features/Lives/LivesLayout.h"
 #include "Features/Loadout/LoadoutController.h"
+#include "Features/Loadout/LoadoutLayout.h"
 #include "Features/Pause/PauseLayout.h"
 #include "Features/Pause/RetryLayout.h"
 #include "Features/Revive/LevelFailLayout.h"
@@ -121,6 +122,7 @@ void RegisterScenes() {
     RegisterGameMenuView();
     RegisterLivesViews();
     RegisterSeasonPassViews();
+    RegisterLoadoutViews();
     RegisterKitViews();
     RegisterBoosterView();
     RegisterGameplayHudView();

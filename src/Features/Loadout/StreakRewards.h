@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Core/Fields.h"
@@ -35,6 +36,10 @@ public:
     /// The icon of an entry, loaded once.
     const Sprite* IconOf(const StreakData& data) const;
 
+    /// What is wrong with a table for streaks 1 to `maxStreak`, each fault naming `file` and the field: an entry per
+    /// streak, at least one booster in each, only the loadout's boosters (the grant knows no others), a count above
+    /// 0, and an icon that is there.
+    static std::vector<std::string> Check(const StreakRewards& table, int maxStreak, std::string_view file);
     /// The shipped table, read and checked once.
     static const StreakRewards& Shipped();
 
