@@ -6,6 +6,8 @@
 #include "Content/Audio/SoundLibrary.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
+#include "Features/DailyReward/DailyRewardController.h"
+#include "Features/DailyReward/DailyRewardLayout.h"
 #include "Features/Debug/DebugViewLayout.h"
 #include "Features/Lives/LivesController.h"
 #include "Features/Lives/LivesLayout.h"
@@ -87,6 +89,7 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<GameSettingManager>();
     kit.Add<FPSTargetManager>();
     kit.Add<LoadoutController>();
+    kit.Add<DailyRewardController>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
@@ -119,6 +122,7 @@ void RegisterScenes() {
     RegisterLevelCompleteView();
     RegisterMainMenuView();
     RegisterAdCoinMultiplierView();
+    RegisterDailyRewardView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
