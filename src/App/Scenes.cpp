@@ -17,6 +17,8 @@
 #include "Features/Revive/LevelFailLayout.h"
 #include "Features/Revive/ReviveLayout.h"
 #include "Features/Settings/SettingsLayout.h"
+#include "Features/SpinWheel/SpinWheelController.h"
+#include "Features/SpinWheel/SpinWheelLayout.h"
 #include "Features/Shop/ShopLayout.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
@@ -90,6 +92,7 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<FPSTargetManager>();
     kit.Add<LoadoutController>();
     kit.Add<DailyRewardController>();
+    kit.Add<SpinWheelController>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
@@ -123,6 +126,7 @@ void RegisterScenes() {
     RegisterMainMenuView();
     RegisterAdCoinMultiplierView();
     RegisterDailyRewardView();
+    RegisterSpinWheelView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),

@@ -7,6 +7,7 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Scene.h"
+#include "Scripts/Data/CoinLedger.h"
 
 namespace {
 
@@ -25,9 +26,16 @@ std::vector<Entry>& Entries() {
 class PendingGrantsKeeper : public Component {
 protected:
     void OnPause(bool paused) override {
-        if (paused) PendingGrants::SettleAll();
+        if (paused) SettleEverything();
     }
-    void OnQuit() override { PendingGrants::SettleAll(); }
+    void OnQuit() override { SettleEverything(); }
+
+private:
+    // A grant made now may hand its coins to the ledger, which may have settled already.
+    static void SettleEverything() {
+        PendingGrants::SettleAll();
+        CoinLedger::SettleAll();
+    }
 };
 
 Handle<PendingGrantsKeeper> keeper;
