@@ -6,6 +6,9 @@
 #include "Content/Audio/SoundLibrary.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
+#include "Features/DailyQuest/DailyQuestController.h"
+#include "Features/DailyQuest/DailyQuestLayout.h"
+#include "Features/DailyQuest/DayTimer.h"
 #include "Features/DailyReward/DailyRewardController.h"
 #include "Features/DailyReward/DailyRewardLayout.h"
 #include "Features/Debug/DebugViewLayout.h"
@@ -17,9 +20,9 @@
 #include "Features/Revive/LevelFailLayout.h"
 #include "Features/Revive/ReviveLayout.h"
 #include "Features/Settings/SettingsLayout.h"
+#include "Features/Shop/ShopLayout.h"
 #include "Features/SpinWheel/SpinWheelController.h"
 #include "Features/SpinWheel/SpinWheelLayout.h"
-#include "Features/Shop/ShopLayout.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
@@ -93,6 +96,8 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<LoadoutController>();
     kit.Add<DailyRewardController>();
     kit.Add<SpinWheelController>();
+    kit.Add<DailyQuestController>();
+    kit.Add<DayTimer>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
@@ -127,6 +132,7 @@ void RegisterScenes() {
     RegisterAdCoinMultiplierView();
     RegisterDailyRewardView();
     RegisterSpinWheelView();
+    RegisterDailyQuestView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
