@@ -14,7 +14,8 @@ double SecondsToMidnight(DateTime now) { return now.Date().AddDays(1).SecondsSin
 std::string DayTimer::FormatRemaining(DateTime now) {
     // Whole seconds, cut down: the last half second of a minute must not read as a 60th second.
     const int64_t left = int64_t(std::floor(SecondsToMidnight(now)));
-    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+    // Exactly at midnight a whole day is left, which reads as the day starting again.
+    return fmt::format("{:02}:{:02}:{:02}", left / 3600 % 24, left / 60 % 60, left % 60);
 }
 
 void DayTimer::OnEnable() {

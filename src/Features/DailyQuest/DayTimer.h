@@ -11,7 +11,7 @@ class DayTimer : public Component {
 public:
     static constexpr float kInterval = 1;
 
-    /// The time left in the day at `now`, whole seconds, as "HH:MM:SS"; never "24:00:00" or 60 seconds.
+    /// The time left in the day at `now`, whole seconds, as "HH:MM:SS"; never "24:00:00" or a 60th second.
     static std::string FormatRemaining(DateTime now);
 
     /// Seconds until the next local midnight.
