@@ -54,8 +54,12 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # The first level's hand, an element's one-time panel, and the rating question with its one review.
     add_test(NAME PlaytestPanels COMMAND Python3::Interpreter ${board_scripts}/playtest_panels.py
                                          $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The daily reward ladder over several days and the spin wheel paying the piece it stops on, through touches,
+    # with the clock moved, double taps, quits mid-animation and relaunches.
+    add_test(NAME PlaytestDaily COMMAND Python3::Interpreter ${board_scripts}/playtest_daily.py $<TARGET_FILE:playtest>)
     set_tests_properties(PlaytestSolutions PlaytestExits PlaytestFuzz PlaytestCorridors PlaytestFollowing PlaytestGates
                          PlaytestLossRoad PlaytestLives PlaytestLevelFlow PlaytestHome PlaytestElements PlaytestPanels
+                         PlaytestDaily
                          PROPERTIES TIMEOUT 300)
 endif()
 find_program(XVFB_RUN xvfb-run)
