@@ -3,6 +3,7 @@
 #include "Kit/Events/MetaEvents.h"
 #include "Monetization/Ads/AdsManager.h"
 #include "Platform/Core/EnumNames.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Button.h"
@@ -34,7 +35,7 @@ void DailyRewardItem::OnDestroy() {
 
 void DailyRewardItem::Init(const DailyReward& reward) {
     dailyReward = reward;
-    _advertOut = false;
+    _requestedAt = -1e9;
     if (imgIcon) imgIcon->SetIcon(reward.sp);
     if (txtAmount) txtAmount->SetText((IsBooster(reward.amountType) ? "x" : "") + std::to_string(reward.amount));
 }
@@ -72,17 +73,17 @@ std::string DailyRewardItem::Placement() const {
 }
 
 void DailyRewardItem::Claim() {
-    if (CurrentState != DailyRewardState::Claim || _advertOut) return;
+    if (CurrentState != DailyRewardState::Claim || Time::RealNow() - _requestedAt < kTapGuardSeconds) return;
     AdsManager* ads = AdsManager::Instance();
     if (!ads) return;
-    _advertOut = true;
+    _requestedAt = Time::RealNow();
     ads->ShowRewardedAd(Placement(), [self = Handle<DailyRewardItem>(this)](bool success) {
         if (self) self->OnAdvert(success);
     });
 }
 
 void DailyRewardItem::OnAdvert(bool success) {
-    _advertOut = false;
+    _requestedAt = -1e9;
     // Only the slot to claim now hands its reward over, once: the popup marks it claimed as it grants.
     if (!success || CurrentState != DailyRewardState::Claim) return;
     EventManager::DoFireDailyRewardClaim(dailyReward);

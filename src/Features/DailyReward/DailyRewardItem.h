@@ -20,11 +20,14 @@ class ProgressBar;
 /// button for the slot to claim now, a tick once claimed, a lock before). The claim asks for a rewarded advert and,
 /// after it, hands the reward to the popup.
 ///
-/// A slot claims once per showing: taps are ignored while its advert is out, and an advert that answers after the
-/// slot has been claimed hands nothing over.
+/// A slot pays once: a second tap right after the first asks for no second advert, and an advert that answers
+/// after the slot has been claimed hands nothing over.
 class DailyRewardItem : public Component {
 public:
     static constexpr float kFillSeconds = 0.25f;
+    /// Real seconds after a claim in which another tap asks for no advert: a double tap. An advert closed before its
+    /// reward answers nothing, so the slot cannot wait for the answer.
+    static constexpr double kTapGuardSeconds = 1;
 
     // Set by the layout.
     Handle<Theme::IconImage> imgIcon;
@@ -62,6 +65,6 @@ private:
 
     Handle<Button> _btn;
     ListenerId _claim = 0;
-    bool _advertOut = false;
+    double _requestedAt = -1e9;
     TweenHandle _fill;
 };
