@@ -65,6 +65,9 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # The win streak built, shown, carried into a level with its time and a rocket, and lost, across relaunches.
     add_test(NAME PlaytestLoadout COMMAND Python3::Interpreter ${board_scripts}/playtest_loadout.py
                                           $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The daily reward ladder over several days and the spin wheel paying the piece it stops on, through touches,
+    # with the clock moved, double taps, quits mid-animation and relaunches.
+    add_test(NAME PlaytestDaily COMMAND Python3::Interpreter ${board_scripts}/playtest_daily.py $<TARGET_FILE:playtest>)
     # Every scenario above plays whole levels in real time steps: give each the same generous limit.
     get_directory_property(scenarios TESTS)
     list(FILTER scenarios INCLUDE REGEX "^Playtest")

@@ -6,6 +6,11 @@
 #include "Content/Audio/SoundLibrary.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
+#include "Features/DailyQuest/DailyQuestController.h"
+#include "Features/DailyQuest/DailyQuestLayout.h"
+#include "Features/DailyQuest/DayTimer.h"
+#include "Features/DailyReward/DailyRewardController.h"
+#include "Features/DailyReward/DailyRewardLayout.h"
 #include "Features/Debug/DebugViewLayout.h"
 #include "Features/Lives/LivesController.h"
 #include "Features/Lives/LivesLayout.h"
@@ -20,6 +25,8 @@
 #include "Features/SeasonPass/SeasonPassWrapper.h"
 #include "Features/Settings/SettingsLayout.h"
 #include "Features/Shop/ShopLayout.h"
+#include "Features/SpinWheel/SpinWheelController.h"
+#include "Features/SpinWheel/SpinWheelLayout.h"
 #include "Kit/Configurations/ConfigsInjector.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
@@ -91,6 +98,10 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<GameSettingManager>();
     kit.Add<FPSTargetManager>();
     kit.Add<LoadoutController>();
+    kit.Add<DailyRewardController>();
+    kit.Add<SpinWheelController>();
+    kit.Add<DailyQuestController>();
+    kit.Add<DayTimer>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
@@ -129,6 +140,9 @@ void RegisterScenes() {
     RegisterLevelCompleteView();
     RegisterMainMenuView();
     RegisterAdCoinMultiplierView();
+    RegisterDailyRewardView();
+    RegisterSpinWheelView();
+    RegisterDailyQuestView();
     SceneManager::Register(SplashController::kAdsTestScene, BuildAdsTestScene);
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),

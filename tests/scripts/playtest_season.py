@@ -234,6 +234,8 @@ def main():
         with open(os.path.join(repository, "assets", "Services", "remote_config.json")) as file:
             remote = json.load(file)
         remote["loadout_start_level"] = "90_95_90_91"
+        # So do the daily rewards, which would open over the home screen on each new day of the season.
+        remote["daily_reward_start_level"] = 90
         with open(os.path.join(assets, "Services", "remote_config.json"), "w") as file:
             json.dump(remote, file)
         for scenario in (lambda: december(playtest, repository, data, assets, failures),

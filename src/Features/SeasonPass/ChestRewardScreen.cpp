@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "Features/CurrencyBar/CurrencyAnimator.h"
-#include "Features/SeasonPass/PendingGrants.h"
 #include "Features/SeasonPass/SeasonPassData.h"
 #include "Features/SeasonPass/SeasonPassWrapper.h"
 #include "Kit/Events/BoosterEvents.h"
@@ -15,6 +14,7 @@
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Data/CoinLedger.h"
+#include "Scripts/Data/PendingGrants.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Theme/Icons.h"
 

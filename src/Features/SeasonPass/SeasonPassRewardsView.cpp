@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Features/CurrencyBar/CurrencyAnimator.h"
-#include "Features/SeasonPass/PendingGrants.h"
 #include "Features/SeasonPass/SeasonPassData.h"
 #include "Features/SeasonPass/SeasonPassGifts.h"
 #include "Features/SeasonPass/SeasonPassWrapper.h"
@@ -20,6 +19,7 @@
 #include "Platform/UI/Text.h"
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/Constants.h"
+#include "Scripts/Data/PendingGrants.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Theme/Icons.h"
 

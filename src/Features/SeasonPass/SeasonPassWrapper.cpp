@@ -6,7 +6,6 @@
 
 #include "Features/CurrencyBar/CurrencyAnimator.h"
 #include "Features/Lives/LivesData.h"
-#include "Features/SeasonPass/PendingGrants.h"
 #include "Features/SeasonPass/SeasonPassData.h"
 #include "Kit/Configurations/Configs.h"
 #include "Kit/Events/BoosterEvents.h"
@@ -19,6 +18,7 @@
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/Constants.h"
 #include "Scripts/Data/GamePersistentVariable.h"
+#include "Scripts/Data/PendingGrants.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 
 namespace {

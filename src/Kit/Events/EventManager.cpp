@@ -386,7 +386,7 @@ HUB_EVENT(OnGetTimer);
 
 void DoFireObjectFound(int amount) { OnObjectFound.Invoke(amount); }
 void DoFireDailyRewardClaimed() { OnDailyQuestRewardClaimed.Invoke(); }
-void DoFirePlayDailyQuestProgressAnim(const std::vector<const Sprite*>& icons) {
+void DoFirePlayDailyQuestProgressAnim(const std::vector<std::string>& icons) {
     OnPlayDailyQuestProgressAnim.Invoke(icons);
 }
 void DoFireDailyRewardClaim(const DailyReward& reward) { OnDailyRewardClaim.Invoke(reward); }

@@ -21,8 +21,8 @@ namespace EventManager {
 extern Event<int> OnObjectFound;
 /// The daily quest's reward was claimed.
 extern Event<> OnDailyQuestRewardClaimed;
-/// Play the quest progress animation with these icons.
-extern Event<std::vector<const Sprite*>> OnPlayDailyQuestProgressAnim;
+/// Play the quest progress animation with these icons (by their names).
+extern Event<std::vector<std::string>> OnPlayDailyQuestProgressAnim;
 /// A day's reward was claimed.
 extern Event<DailyReward> OnDailyRewardClaim;
 /// A timed reward was claimed.
@@ -34,7 +34,7 @@ extern Event<std::string()> OnGetTimer;
 
 void DoFireObjectFound(int amount);
 void DoFireDailyRewardClaimed();
-void DoFirePlayDailyQuestProgressAnim(const std::vector<const Sprite*>& icons);
+void DoFirePlayDailyQuestProgressAnim(const std::vector<std::string>& icons);
 void DoFireDailyRewardClaim(const DailyReward& reward);
 void DoFireTimeRewardClaim();
 void DoFireUpdateTimer(const std::string& time);

@@ -11,7 +11,6 @@
 #include "Features/Lives/LivesController.h"
 #include "Features/Lives/LivesData.h"
 #include "Features/Lives/TimeBasedLivesController.h"
-#include "Features/SeasonPass/PendingGrants.h"
 #include "Features/SeasonPass/SeasonPassData.h"
 #include "Features/SeasonPass/SeasonPassWrapper.h"
 #include "Kit/Events/CurrencyEvents.h"
@@ -20,6 +19,7 @@
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/Constants.h"
 #include "Scripts/Data/GamePersistentVariable.h"
+#include "Scripts/Data/PendingGrants.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 
 namespace {
@@ -164,7 +164,7 @@ TEST_F(SeasonPassGrantsTest, LeavingTheAppPaysWhatIsPending) {
             Engine::SetPaused(true);
             Engine::SetPaused(false);
         }
-        EXPECT_EQ(PendingGrants::PendingCount(), 0);
+        EXPECT_EQ(PendingGrants::Count(), 0);
         EXPECT_EQ(CoinLedger::PendingCount(), 0);
         EXPECT_EQ(Coins(), coins + 40);
         EXPECT_EQ(Boosters(BoosterType::Magnet), magnets + 2);

@@ -85,7 +85,7 @@ TEST(EventManagerTest, RaisersReachTheirEventWithTheirPayload) {
     auto* aTile = reinterpret_cast<BlockTile*>(&tile);
     auto* aNode = reinterpret_cast<Node*>(&node);
     auto* anIcon = reinterpret_cast<const Sprite*>(&sprite);
-    const DailyReward reward{anIcon, 50, RewardType::Hammer, true};
+    const DailyReward reward{"hammer", 50, RewardType::Hammer, true};
     const std::vector<SeasonPassRewards> chest{{RewardType::Lives, anIcon, 3, true, {}, 1}};
     using GameEnum::AssetType, GameEnum::BoosterType, GameEnum::GameFaction;
     using std::string;
