@@ -20,7 +20,9 @@
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
 #include "Kit/Loading/BaseGameController.h"
+#include "Kit/Market/MarketLayout.h"
 #include "Kit/Sounds/SoundsController.h"
+#include "Kit/SpecialOffer/SpecialOffer.h"
 #include "Kit/UIView/UIViewController.h"
 #include "Kit/UIView/UIViewRefs.h"
 #include "Monetization/Ads/AdBreakLayout.h"
@@ -87,6 +89,7 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<GameSettingManager>();
     kit.Add<FPSTargetManager>();
     kit.Add<LoadoutController>();
+    kit.Add<SpecialOfferController>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
@@ -110,6 +113,7 @@ void RegisterScenes() {
     RegisterPauseView();
     RegisterSettingsView();
     RegisterShopView();
+    RegisterMarketViews();
     RegisterRetryView();
     RegisterGameMenuView();
     RegisterLivesViews();

@@ -1,5 +1,6 @@
 #include "Features/Shop/ShopLayout.h"
 
+#include "Features/Shop/ShopItemLayout.h"
 #include "Features/Shop/ShopView.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Node.h"
@@ -74,6 +75,17 @@ void BuildOffers(Theme::Box& column, ShopViewRefs& refs) {
     Node& market = Theme::Box::Column(column.node(), kOwner, kSectionSpacing).node();
     market.SetName("Market");
     refs.marketItemsContainer = &market;
+    const auto& items = ShopItemTable::Shipped().items;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const ShopItemRow& row = items[index];
+        Node* place = row.section == ShopSection::Market      ? refs.marketItemsContainer.Get()
+                      : row.section == ShopSection::RemoveAds ? refs.removeAdsOffersContainer.Get()
+                      : row.section == ShopSection::GoldPass  ? refs.goldenPassContainer.Get()
+                                                              : nullptr;
+        if (!place) continue;  // the revive view's offers
+        Theme::Box box(*place, kOwner);
+        BuildShopItemCard(box, row, int(index));
+    }
 }
 }  // namespace
 
@@ -98,6 +110,7 @@ ShopView& BuildShopLayout(Node& root) {
     BuildOffers(column, refs);
 
     Theme::Box corner(root, kOwner);
+    root.Add<InAppController>();
     refs.BackBtn = corner.IconButton("close", ButtonStyle::Close, "BackBtn");
     UIRect& back = *refs.BackBtn->node().Get<UIRect>();
     back.SetAnchors({1, 1}, {1, 1});
