@@ -73,7 +73,7 @@ bool MarketView::OnAnimateCash(AnimateCashModel model) {
 void MarketView::AnimateCash(double, double lastCash, double delta, float) {
     const double duration = std::min(delta * 0.03, 1.5);
     _animation.Kill();
-    Sequence sequence;
+    Sequence sequence = Tween::NewSequence(*this);
     sequence.AppendInterval(1);
     sequence.Append(Tween::Virtual(*this, 0.f, 1.f, float(duration), [this, lastCash, delta](float value) {
                         UpdateCurrency(lastCash + delta * value);

@@ -189,7 +189,7 @@ void SpecialOfferView::AnimateView() {
     if (!_ViewRefs) return;
     auto& refs = *_ViewRefs;
     const float alpha = refs.OverlayImage ? refs.OverlayImage->color.a : 1;
-    Sequence sequence;
+    Sequence sequence = Tween::NewSequence(*this);
     sequence.AppendInterval(0.1f);
     if (Image* overlay = refs.OverlayImage.Get()) {
         Handle<Image> held = overlay;
