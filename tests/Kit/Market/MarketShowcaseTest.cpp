@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Features/Revive/ReviveLayout.h"
+#include "Features/Revive/ReviveView.h"
 #include "Features/Shop/ShopLayout.h"
 #include "Kit/Configurations/Configs.h"
 #include "Kit/Configurations/DataAssets.h"
@@ -13,6 +15,7 @@
 #include "Kit/SpecialOffer/SpecialOffer.h"
 #include "Kit/UIView/BaseUIViewController.h"
 #include "Platform/Core/Log.h"
+#include "Platform/UI/ScrollRect.h"
 #include "Scripts/UI/MenuUIFixture.h"
 
 using namespace menu_test;
@@ -46,6 +49,18 @@ TEST_F(MarketShowcaseTest, EveryViewDraws) {
         Destroy(root);
         Run(0.05);
     }
+    // The revive view's carousel, turned to the revive bundle.
+    Node& revive = SceneManager::Instantiate([](Node& n) { BuildReviveLayout(n); }, &canvas->node(), "View");
+    revive.SetActive(false);
+    revive.Get<ReviveView>()->Show(FailState::TimeEnded);
+    Run(1);
+    revive.Get<ReviveViewRefs>()->scrollOffers->SetHorizontalNormalizedPosition(0.5f);
+    Run(0.1);
+    Shot("revive-bundle.png");
+    EXPECT_EQ(Log::FailedHandlers(), 0);
+    Destroy(revive);
+    Run(0.05);
+
     TestStoreScreen::Shared().Open({"tintgate.shop.coins_small", "Pouch of coins", {}}, [](bool) {});
     Run(0.6);
     Shot("test-store.png");
