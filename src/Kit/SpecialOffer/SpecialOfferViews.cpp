@@ -28,12 +28,15 @@ const SpecialOfferItemData* DataOf(IOffer* offer) {
 
 // The item that sells the offer -----------------------------------------------------------------------------------
 
+// It pays the offer the player saw, even when the turn moved on while the store's sheet was open; only an offer still
+// on sale makes way for the next.
 void SpecialOfferInAppItemView::Grant() {
-    const SpecialOfferItemData* offer = DataOf(listener);
-    if (!offer) return;
-    CoinsController.GiveReward(*offer);
-    BundlesController.GiveReward(*offer);
-    ClaimOffer(listener);
+    SpecialOfferItemData paid;
+    static_cast<MarketItemData&>(paid) = ProductData;
+    CoinsController.GiveReward(paid);
+    BundlesController.GiveReward(paid);
+    const SpecialOfferItemData* onSale = DataOf(listener);
+    if (onSale && onSale->Product.AndroidProductId == ProductData.Product.AndroidProductId) ClaimOffer(listener);
 }
 
 void SpecialBundleInAppItemView::OnEnable() {
