@@ -24,7 +24,9 @@ namespace {
 using namespace Theme::Metrics;
 /// A card's buy button: smaller than a popup's, so the offer's words keep the card's width.
 constexpr Vec2 kCardButton{280, 124};
-constexpr float kListHeight = 1420;
+constexpr float kListHeight = 1180;
+// Room around the list's cards, so that the mask does not cut their rims.
+constexpr float kListEndRoom = 10;
 constexpr float kListWidth = kPopupWidth - 2 * (kFrame + kBodyPadding);
 
 const MarketItemTable& Table() { return DataAssets::Get<MarketItemTable>("Data/MarketItems"); }
@@ -61,6 +63,8 @@ Theme::Box OfferList(Theme::Box& body, MarketViewRefs& refs) {
     content.SetPivot({0.5f, 1});
     content.SetSizeDelta({0, kListHeight});
     content.node().Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    if (auto* group = content.node().Get<VerticalLayoutGroup>())
+        group->padding = {kListEndRoom, kListEndRoom, kListEndRoom, kListEndRoom};
     auto& scroll = viewport.node().Add<ScrollRect>();
     scroll.content = &content;
     scroll.horizontal = false;
@@ -101,7 +105,6 @@ MarketView& BuildMarketLayout(Node& root) {
         refs.Items.push_back(&item);
     }
 
-    refs.MoreOfferButton = list.Button("Market.MoreOffers", ButtonStyle::Neutral, "MoreOfferButton");
     for (const MarketItemData& pack : table.extraCoinPacks) {
         auto& item = OfferCard<CoinsInAppItemView>(list, "CoinPack[" + std::to_string(index++) + "]", "coin",
                                                    "Market.Title", "Market.Buy", ButtonStyle::Primary);
@@ -118,6 +121,8 @@ MarketView& BuildMarketLayout(Node& root) {
     removeAds.ProductData = table.removeAds;
     refs.ExtraItems.push_back(&removeAds);
     for (auto& extra : refs.ExtraItems) extra->node().SetActive(false);
+    // Under the list rather than in it: the list does not scroll until the further offers show.
+    refs.MoreOfferButton = popup.body.Button("Market.MoreOffers", ButtonStyle::Neutral, "MoreOfferButton");
     return root.Add<MarketView>();
 }
 

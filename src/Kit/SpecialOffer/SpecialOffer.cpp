@@ -106,7 +106,7 @@ Routine SpecialOfferController::CheckOffer() {
     }
 }
 
-// Helpers of the views --------------------------------------------------------------------------------------------
+// Shared by the views ----------------------------------------------------------------------------------------------
 
 std::string OfferTimeText(double seconds) {
     const long whole = seconds > 0 ? long(seconds) : 0;
