@@ -45,6 +45,9 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
                                            ${CMAKE_SOURCE_DIR})
     # Out of lives in the menu: the lives view's refills through touches, each checked again by a second launch.
     add_test(NAME PlaytestLives COMMAND Python3::Interpreter ${board_scripts}/playtest_lives.py $<TARGET_FILE:playtest>)
+    # The shop's offers bought on the test store's sheet, cancelled and confirmed, each checked again by a second
+    # launch; double taps, quits mid-grant and a clock set back pay nothing twice.
+    add_test(NAME PlaytestShop COMMAND Python3::Interpreter ${board_scripts}/playtest_shop.py $<TARGET_FILE:playtest>)
     # The play loop from level 1 to the menu through the level-complete popup, and its coins across a quit.
     add_test(NAME PlaytestLevelFlow COMMAND Python3::Interpreter ${board_scripts}/playtest_level_flow.py
                                             $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})

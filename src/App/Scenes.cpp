@@ -31,7 +31,9 @@
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Connectivity/ConnectivityDialogLayout.h"
 #include "Kit/Loading/BaseGameController.h"
+#include "Kit/Market/MarketLayout.h"
 #include "Kit/Sounds/SoundsController.h"
+#include "Kit/SpecialOffer/SpecialOffer.h"
 #include "Kit/UIView/UIViewController.h"
 #include "Kit/UIView/UIViewRefs.h"
 #include "Monetization/Ads/AdBreakLayout.h"
@@ -102,6 +104,7 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<SpinWheelController>();
     kit.Add<DailyQuestController>();
     kit.Add<DayTimer>();
+    kit.Add<SpecialOfferController>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
@@ -129,6 +132,7 @@ void RegisterScenes() {
     RegisterPauseView();
     RegisterSettingsView();
     RegisterShopView();
+    RegisterMarketViews();
     RegisterRetryView();
     RegisterGameMenuView();
     RegisterLivesViews();

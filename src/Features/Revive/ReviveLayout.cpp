@@ -4,6 +4,7 @@
 
 #include "Features/Revive/FadeOnTap.h"
 #include "Features/Revive/ReviveView.h"
+#include "Features/Shop/ShopItemLayout.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/UI/Button.h"
@@ -25,6 +26,8 @@ using namespace Theme::Metrics;
 /// One offer of the carousel fills the body's width.
 constexpr Vec2 kOffer{kPopupWidth - 2 * (kFrame + kBodyPadding), 270};
 constexpr float kOfferGap = 16;
+/// Coins for an advert, the revive bundle and the golden ticket.
+constexpr int kOfferCount = 3;
 
 Theme::Box Column(Theme::Box& parent) { return Theme::Box::Column(parent.node(), parent.Owner(), kBodySpacing); }
 
@@ -35,13 +38,19 @@ void AddCause(Theme::Box& box, std::vector<Handle<Node>>& objects, std::string_v
     objects.push_back(&box.Text(TextStyle::Body, key)->node());
 }
 
-/// A violet card at `index` along the carousel's content, laid out like a popup's row.
-Theme::Box OfferCard(Node& content, int index, const std::string& owner) {
+/// The place of the offer at `index` along the carousel's content.
+UIRect& OfferSlot(Node& content, int index) {
     UIRect& slot = UIRect::Create(content, "Offer " + std::to_string(index));
     slot.SetAnchors({0, 0.5f}, {0, 0.5f});
     slot.SetPivot({0, 0.5f});
     slot.SetSizeDelta(kOffer);
     slot.SetAnchoredPosition({index * kOffer.x, 0});
+    return slot;
+}
+
+/// A violet card at `index` along the carousel's content, laid out like a popup's row.
+Theme::Box OfferCard(Node& content, int index, const std::string& owner) {
+    UIRect& slot = OfferSlot(content, index);
     Theme::Box card = Theme::Box(slot.node(), owner).Card();
     card.node().Get<UIRect>()->Stretch({kOfferGap, 0, kOfferGap, 0});
     return card;
@@ -57,7 +66,7 @@ void BuildOffers(Theme::Box& box, ReviveViewRefs& refs) {
     UIRect& content = UIRect::Create(viewport.node(), "Content");
     content.SetAnchors({0, 0.5f}, {0, 0.5f});
     content.SetPivot({0, 0.5f});
-    content.SetSizeDelta({kOffer.x * 2, kOffer.y});
+    content.SetSizeDelta({kOffer.x * kOfferCount, kOffer.y});
     auto& scroll = viewport.node().Add<ScrollRect>();
     scroll.content = &content;
     scroll.vertical = false;
@@ -68,7 +77,18 @@ void BuildOffers(Theme::Box& box, ReviveViewRefs& refs) {
     refs.getCoinsWithAdsButton = keepUp.Button("Revive.FreeCoins", ButtonStyle::Advert, "getCoinsWithAdsButton");
     refs.keepUpOffer = keepUp.node().Parent();
 
-    Theme::Box ticket = OfferCard(content.node(), 1, box.Owner());
+    // The revive bundles of the shop's table, bought here while the loss stands.
+    const auto& items = ShopItemTable::Shipped().items;
+    for (size_t index = 0; index < items.size(); ++index)
+        if (items[index].section == ShopSection::Revive) {
+            Theme::Box slot(OfferSlot(content.node(), 1).node(), box.Owner());
+            BaseInAppItem& bundle = BuildShopItemCard(slot, items[index], int(index));
+            bundle.node().Get<UIRect>()->Stretch({kOfferGap, 0, kOfferGap, 0});
+            refs.bundleOffer = bundle.node().Parent();
+            break;
+        }
+
+    Theme::Box ticket = OfferCard(content.node(), 2, box.Owner());
     Theme::Box row = ticket.Row(kRowSpacing);
     row.Icon("ticket", Size::Large);
     Theme::Box words = Theme::Box::Column(row.node(), box.Owner(), 8);
@@ -119,7 +139,9 @@ ReviveView& BuildReviveLayout(Node& root) {
     // Holding the dimmed board fades the whole popup away, so the player can look at the board first.
     auto& fade = popup.dim->Add<FadeOnTap>();
     fade.groupToFade = &root.Add<CanvasGroup>();
-    return root.Add<ReviveView>();
+    auto& view = root.Add<ReviveView>();
+    view.totalItems = kOfferCount;
+    return view;
 }
 
 void RegisterReviveView() {

@@ -26,6 +26,8 @@ public:
     /// The carousel of offers under the revive buttons.
     Handle<ScrollRect> scrollOffers;
     Handle<Node> keepUpOffer, goldenTicketOffer;
+    /// The shop's revive bundle, in the carousel's middle place.
+    Handle<Node> bundleOffer;
     /// The two panels, one shown at a time.
     Handle<Node> containerRevive, containerFail;
     /// The warnings of the fail panel: losing a heart, and losing the win streak.

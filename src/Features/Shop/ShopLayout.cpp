@@ -1,11 +1,14 @@
 #include "Features/Shop/ShopLayout.h"
 
+#include "Features/Shop/ShopItemLayout.h"
 #include "Features/Shop/ShopView.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Layout.h"
+#include "Platform/UI/Mask.h"
+#include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
 #include "Theme/Box.h"
@@ -29,6 +32,8 @@ constexpr float kSectionSpacing = 30;
 constexpr float kBackSide = 132;
 constexpr Vec2 kBackCentre{-40 - kBackSide * 0.5f, -kTopRoom - kBackSide * 0.5f};
 constexpr float kTitleHeight = 150;
+// Room below the list's last offer, so that it scrolls clear of the game menu's bottom bar.
+constexpr float kListEndRoom = 260;
 
 void AddColumnGroup(Node& node, float spacing) {
     auto& group = node.Add<VerticalLayoutGroup>();
@@ -63,17 +68,46 @@ void BuildCounters(Theme::Box& column, ShopViewRefs& refs) {
     refs.livesReplenishTimeText = timer.Text(TextStyle::Counter, {}, "livesReplenishTimeText");
 }
 
-/// The offers' places, empty until the market fills them.
+/// The offers' places, in a list that the finger scrolls: the gold pass, the remove-ads offers and the market's
+/// items from the shop's table. The list's end clears the game menu's bottom bar.
 void BuildOffers(Theme::Box& column, ShopViewRefs& refs) {
-    Text* heading = column.Text(TextStyle::Heading, "Shop.GoldPass", "goldenPassHeading");
+    UIRect& viewport = UIRect::Create(column.node(), "Offers");
+    auto& element = viewport.node().Add<LayoutElement>();
+    element.flexibleHeight = 1;
+    element.SetPreferredHeight(0);
+    viewport.node().Add<RectMask>();
+    viewport.node().Add<Image>().color = Vec4(0);  // the finger drags anywhere on the list
+    Theme::Box list = Theme::Box::Column(viewport.node(), kOwner, kSectionSpacing);
+    UIRect& content = *list.node().Get<UIRect>();
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    content.node().Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    if (auto* group = content.node().Get<VerticalLayoutGroup>()) group->padding.bottom = kListEndRoom;
+    auto& scroll = viewport.node().Add<ScrollRect>();
+    scroll.content = &content;
+    scroll.horizontal = false;
+
+    Text* heading = list.Text(TextStyle::Heading, "Shop.GoldPass", "goldenPassHeading");
     refs.goldenPassHeading = &heading->node();
-    refs.goldenPassContainer = &Theme::Box::Column(column.node(), kOwner, kSectionSpacing).node();
+    refs.goldenPassContainer = &Theme::Box::Column(list.node(), kOwner, kSectionSpacing).node();
     refs.goldenPassContainer->SetName("GoldenPass");
-    refs.removeAdsOffersContainer = &Theme::Box::Column(column.node(), kOwner, kSectionSpacing).node();
+    refs.removeAdsOffersContainer = &Theme::Box::Column(list.node(), kOwner, kSectionSpacing).node();
     refs.removeAdsOffersContainer->SetName("RemoveAdsOffers");
-    Node& market = Theme::Box::Column(column.node(), kOwner, kSectionSpacing).node();
+    Node& market = Theme::Box::Column(list.node(), kOwner, kSectionSpacing).node();
     market.SetName("Market");
     refs.marketItemsContainer = &market;
+    const auto& items = ShopItemTable::Shipped().items;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const ShopItemRow& row = items[index];
+        Node* place = row.section == ShopSection::Market      ? refs.marketItemsContainer.Get()
+                      : row.section == ShopSection::RemoveAds ? refs.removeAdsOffersContainer.Get()
+                      : row.section == ShopSection::GoldPass  ? refs.goldenPassContainer.Get()
+                                                              : nullptr;
+        if (!place) continue;  // the revive view's offers
+        Theme::Box box(*place, kOwner);
+        BuildShopItemCard(box, row, int(index));
+    }
 }
 }  // namespace
 
@@ -98,6 +132,7 @@ ShopView& BuildShopLayout(Node& root) {
     BuildOffers(column, refs);
 
     Theme::Box corner(root, kOwner);
+    root.Add<InAppController>();
     refs.BackBtn = corner.IconButton("close", ButtonStyle::Close, "BackBtn");
     UIRect& back = *refs.BackBtn->node().Get<UIRect>();
     back.SetAnchors({1, 1}, {1, 1});

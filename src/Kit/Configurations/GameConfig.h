@@ -53,8 +53,12 @@ struct GameConfig {
     int OutOfLivesBuyValue = 5;  // lives a refill bought with coins gives
 
     /// A configuration without lives would end every game at once, so the lives maximum must be authored.
+    /// An offer without a time would go on and off sale every second: the list is refused, and no offer is shown.
     void CheckLoaded(const DataCursor& root) const {
         if (InitialLives < 1) root.Member("InitialLives").Fault("the lives maximum must be at least 1");
+        for (size_t index = 0; index < SpecialOfferItemDatas.size(); ++index)
+            if (!(SpecialOfferItemDatas[index].Time > 0))
+                root.Member("SpecialOfferItemDatas").Element(index).Member("Time").Fault("must be above 0 seconds");
     }
 
     NAMED_FIELDS(GameConfig, BankUnlockLevel, MinimumCashRequired, MaxCashLimit, BankPayOutAmount, coinsOnLevelComplete,

@@ -51,7 +51,8 @@ void DoFireHideAllCurrencies();
 void DoFireCurrenciesLastState();
 void DoFireShowCurrency(Currency currency);
 void DoFireHideCurrency(Currency currency);
-/// The last handler's answer; true when nothing is subscribed.
+/// The last handler's answer: whether a counter took the credit over; false when nothing is subscribed, so the
+/// raiser credits the store itself.
 bool DoFireAnimateCashEvent(const AnimateCashModel& animateCashModel);
 void DoFireUpdateShopCoinText(int amount);
 void DoFireUpdateShopLivesText(int amount);

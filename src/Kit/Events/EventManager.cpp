@@ -125,7 +125,7 @@ void DoFireCurrenciesLastState() { OnCurrenciesLastState.Invoke(); }
 void DoFireShowCurrency(Currency currency) { OnShowCurrency.Invoke(currency); }
 void DoFireHideCurrency(Currency currency) { OnHideCurrency.Invoke(currency); }
 bool DoFireAnimateCashEvent(const AnimateCashModel& animateCashModel) {
-    return OnAnimateCash.Invoke(animateCashModel).value_or(true);
+    return OnAnimateCash.Invoke(animateCashModel).value_or(false);
 }
 void DoFireUpdateShopCoinText(int amount) { OnShopUpdateCoinText.Invoke(amount); }
 void DoFireUpdateShopLivesText(int amount) { OnShopUpdateLivesText.Invoke(amount); }

@@ -196,7 +196,7 @@ TEST(EventManagerTest, QueriesWithNobodyToAnswerGiveTheirDefaults) {
     EXPECT_FALSE(DoFireOnLivesUsedEvent(1));
     EXPECT_EQ(DoFirePurchasedInfiniteLivesEvent(60), 0);
     EXPECT_EQ(DoFireGetCurrentOfferModel().Model, nullptr);
-    EXPECT_TRUE(DoFireAnimateCashEvent({10, 0}));
+    EXPECT_FALSE(DoFireAnimateCashEvent({10, 0}));  // no counter took the credit over: the raiser credits
     EXPECT_EQ(DoFireGetDynamicOfferDataEvent(), std::nullopt);
     EXPECT_EQ(DoFireGetTimer(), std::nullopt);
     EXPECT_EQ(DoFireGetRewardsLift(), std::nullopt);
