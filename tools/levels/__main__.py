@@ -137,7 +137,7 @@ def command_campaign(args):
 
 def command_propose(args):
     columns, rows = (int(v) for v in args.size.split("x"))
-    results = proposing.propose(args.level, difficulty(args.level), columns, rows, args.blocks, args.colours,
+    results, rejected = proposing.propose(args.level, difficulty(args.level), columns, rows, args.blocks, args.colours,
                                 args.element, args.seed, args.tries, args.parking, args.cover, args.outline)
     os.makedirs(args.out, exist_ok=True)
     for rank, (score, attempt, data, m, lines) in enumerate(results[:args.count]):
@@ -149,6 +149,7 @@ def command_propose(args):
         print(proposing.picture(data))
     if not results:
         print("no candidate met the measures: try more --tries, fewer blocks or another size")
+        print("rejected: " + ", ".join(f"{reason} {count}" for reason, count in sorted(rejected.items())))
         return 1
     return 0
 

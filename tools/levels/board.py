@@ -167,18 +167,18 @@ class Level:
         return places
 
     def _other_gate_ahead(self, gate, lo, hi, colour):
+        """Whether a gate of another colour stands just beyond the edge in front of the block, on any side: the
+        game's look toward the gate would meet its tiles first (a gate in a notch's side stands over the notch)."""
+        dx, dy = SIDES[gate.side]
+        if gate.side in ("Up", "Down"):
+            front = {(c, gate.cell[1] + dy) for c in range(lo, hi + 1)}
+        else:
+            front = {(gate.cell[0] + dx, r) for r in range(lo, hi + 1)}
         for other in self.gates:
-            if other is gate or other.side != gate.side or other.colour == colour:
+            if other is gate or other.colour == colour:
                 continue
-            if gate.side in ("Up", "Down"):
-                if other.cell[1] != gate.cell[1]:
-                    continue
-                a = other.cell[0]
-            else:
-                if other.cell[0] != gate.cell[0]:
-                    continue
-                a = other.cell[1]
-            if a <= hi and a + other.span - 1 >= lo:
+            ox, oy = SIDES[other.side]
+            if any((c + ox, r + oy) in front for c, r in other.cells):
                 return True
         return False
 
@@ -307,7 +307,8 @@ class Level:
                     gates = places.get((ax + t[0], ay + t[1]))
                     if gates:
                         for g in gates:
-                            if self.gate_open(g, exits):
+                            if self.gate_open(g, exits) and not self._blocked_ahead(
+                                    block, (ax + t[0], ay + t[1]), self.gates[g].side, occupied, own, positions):
                                 return b, g
                 return None
 
@@ -328,6 +329,25 @@ class Level:
                         parents[n] = t
                         queue.append(n)
         return result
+
+    def _blocked_ahead(self, block, anchor, side, occupied, own, positions):
+        """The game looks for the gate with a box over the block's outline: another block in a hollow of its shape,
+        its middle further toward the gate, stops it."""
+        dx, dy = SIDES[side]
+        ax, ay = anchor
+        middle = (ax + (block.width - 1) / 2, ay + (block.height - 1) / 2)
+        cells = {(ax + c, ay + r) for c, r in block.shape}
+        for c in range(ax, ax + block.width):
+            for r in range(ay, ay + block.height):
+                other = occupied.get((c, r))
+                if other is None or other in own or (c, r) in cells:
+                    continue
+                o = self.blocks[other]
+                ox, oy = positions[other]
+                centre = (ox + (o.width - 1) / 2, oy + (o.height - 1) / 2)
+                if (centre[0] - middle[0]) * dx + (centre[1] - middle[1]) * dy > 0:
+                    return True
+        return False
 
     @staticmethod
     def _path(parents, t):

@@ -149,6 +149,11 @@ def faults(level, number, difficulty, steps=None, lines=None, limit=300000):
             found.append(f"{m['free']} of {m['pieces']} blocks can leave at the start")
     if difficulty != "Normal" and not m["needsParking"]:
         found.append(f"a {difficulty} level that needs no block parked")
+    reach = level.rows + level.columns
+    for gate in level.gates:
+        dx, dy = SIDES[gate.side]
+        if any((c + dx * k, r + dy * k) in level.tiles for c, r in gate.cells for k in range(1, reach)):
+            found.append(f"gates[{gate.index}] faces floor across a hole: a gate needs open space beyond it")
     tutorial = data.get("tutorial")
     if tutorial and tutorial not in elements_of(data):
         found.append(f"the tutorial {tutorial} is for an element the level does not hold")

@@ -19,7 +19,7 @@ SHAPES = [
 ]
 
 # Candidates that take longer than this many states to solve are dropped: there are plenty more.
-SEARCH_LIMIT = 15000
+SEARCH_LIMIT = 6000
 
 OUTLINES = ["plain", "notch", "hole", "neck", "bites", "steps"]
 
@@ -99,7 +99,8 @@ def edge_runs(floor, side):
     """Cells of the floor with open space beyond them on `side`, in runs along the edge."""
     tiles = tiles_of(floor)
     dx, dy = SIDES[side]
-    edge = sorted((c for c in tiles if (c[0] + dx, c[1] + dy) not in tiles),
+    reach = max(len(floor), len(floor[0]))
+    edge = sorted((c for c in tiles if all((c[0] + dx * k, c[1] + dy * k) not in tiles for k in range(1, reach + 1))),
                   key=lambda c: (c[1], c[0]) if side in ("Up", "Down") else (c[0], c[1]))
     return edge
 
@@ -176,10 +177,11 @@ def add_element(data, element, rng, empty, used, palette):
     if not plain:
         return False
     if element == "Arrow":
+        # An arrow points along the way to its gate, or it could never leave.
+        sides = {g["colour"]: g["side"] for g in gates}
         for i in rng.sample(plain, min(len(plain), rng.choice([1, 2, 3]))):
-            cells = blocks[i]["cells"]
-            w, h = across(cells, "Up"), across(cells, "Left")
-            blocks[i]["axis"] = "Horizontal" if w > h else "Vertical" if h > w else rng.choice(["Horizontal", "Vertical"])
+            side = sides.get(blocks[i]["colour"], "Up")
+            blocks[i]["axis"] = "Vertical" if side in ("Up", "Down") else "Horizontal"
     elif element == "Double":
         i = rng.choice(plain)
         others = [g["colour"] for g in gates if g["colour"] != blocks[i]["colour"]
@@ -319,23 +321,31 @@ def finish(data, number, difficulty):
 def propose(number, difficulty, columns, rows, count, colours, elements, seed, tries, parking, cover, outline):
     rng = random.Random(seed)
     results = []
+    rejected = {}
     for attempt in range(tries):
         shape = outline or rng.choice(OUTLINES)
         data = build(columns, rows, count, colours, elements, rng, shape, cover)
         if data is None:
+            rejected["no board"] = rejected.get("no board", 0) + 1
             continue
         done = finish(data, number, difficulty)
         if done is None:
+            rejected["unsolved"] = rejected.get("unsolved", 0) + 1
             continue
         level, steps, lines, found, m = done
         if found or (parking and not m["needsParking"]):
+            for fault in found or ["needs no parking"]:
+                reason = fault.split(" ")[0] if not fault[0].isdigit() else "too many free"
+                rejected[reason] = rejected.get(reason, 0) + 1
             continue
-        if any(replays(level, Level(strip(data, e)).solve(limit=SEARCH_LIMIT) or []) for e in elements):
+        # The bomb changes only how soon its block must go; every other element must change the moves that win.
+        if any(replays(level, Level(strip(data, e)).solve(limit=SEARCH_LIMIT) or []) for e in elements if e != "Bomb"):
+            rejected["element changes nothing"] = rejected.get("element changes nothing", 0) + 1
             continue
         score = m["parks"] * 3 + m["moves"] - m["free"] * 2 + m["cover"] * 5
         results.append((score, attempt, data, m, lines))
     results.sort(key=lambda r: -r[0])
-    return results
+    return results, rejected
 
 
 def picture(data):
