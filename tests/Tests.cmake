@@ -23,6 +23,8 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     set(board_scripts ${CMAKE_CURRENT_LIST_DIR}/scripts)
     add_test(NAME PlaytestSolutions COMMAND Python3::Interpreter ${board_scripts}/playtest_solutions.py
                                             $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The level tool's grid rules on small boards, and the shipped levels against the campaign's rules.
+    add_test(NAME LevelsTool COMMAND Python3::Interpreter ${board_scripts}/levels_tool.py ${CMAKE_SOURCE_DIR})
     add_test(NAME PlaytestExits COMMAND Python3::Interpreter ${board_scripts}/playtest_exits.py $<TARGET_FILE:playtest>)
     add_test(NAME PlaytestFuzz COMMAND Python3::Interpreter ${board_scripts}/playtest_fuzz.py $<TARGET_FILE:playtest>
                                        ${CMAKE_CURRENT_LIST_DIR}/levels/fuzz-packed.json
@@ -75,6 +77,8 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     get_directory_property(scenarios TESTS)
     list(FILTER scenarios INCLUDE REGEX "^Playtest")
     set_tests_properties(${scenarios} PROPERTIES TIMEOUT 300)
+    # The tool replays every shipped level, and the game replays every solution: both take minutes.
+    set_tests_properties(PlaytestSolutions LevelsTool PROPERTIES TIMEOUT 600)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

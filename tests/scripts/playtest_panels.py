@@ -15,8 +15,8 @@ from playtest_board import Failures
 
 SAVE_FILE = "Game Local Data.json"
 RATE_LEVEL = 5
-# Level 10 brings the star block in, with its panel.
-PANEL_LEVEL = 10
+# Level 36 brings the star block in, with its panel.
+PANEL_LEVEL = 36
 START = ["until PrivacyConsent/btnContinue", "tap PrivacyConsent/btnContinue", "until MainMenu/StartButton",
          "wait 2.5", "tap MainMenu/StartButton", "until GameplayHud"]
 

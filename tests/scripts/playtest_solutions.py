@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Every tests/solutions/NNN.txt wins its shipped level from the untouched start: the level is won and no block is left.
+Past the last level play loops: level 101 is the loop's first template, won by that level's solution.
 
 Usage: playtest_solutions.py PLAYTEST REPOSITORY
 """
@@ -11,9 +12,14 @@ import sys
 from playtest_board import Failures, Level, PlaytestError, Game, describe, run_all
 
 
-def play(playtest, repository, solution):
-    number = int(os.path.splitext(os.path.basename(solution))[0])
-    level = Level.load(os.path.join(repository, "assets", "Levels", f"{number:03}.json"))
+# The first level past the last, and the template the loop plays for it.
+LOOPED = (101, 20)
+
+
+def play(playtest, repository, solution, number=None):
+    template = int(os.path.splitext(os.path.basename(solution))[0])
+    number = number or template
+    level = Level.load(os.path.join(repository, "assets", "Levels", f"{template:03}.json"))
     with open(solution) as file:
         lines = [line.strip() for line in file if line.strip() and not line.lstrip().startswith("#")]
     try:
@@ -38,9 +44,13 @@ def main():
     solutions = sorted(glob.glob(os.path.join(repository, "tests", "solutions", "[0-9][0-9][0-9].txt")))
     failures = Failures()
     failures.check(solutions, "no solutions found")
-    for solution, fault in zip(solutions, run_all(solutions, lambda s: play(playtest, repository, s))):
-        failures.check(fault is None, fault)
-    failures.finish(f"{len(solutions)} solutions win their levels")
+    cases = [(s, None) for s in solutions]
+    looped = os.path.join(repository, "tests", "solutions", f"{LOOPED[1]:03}.txt")
+    if os.path.exists(os.path.join(repository, "assets", "Levels", f"{LOOPED[0] - 1:03}.json")):
+        cases.append((looped, LOOPED[0]))
+    for (solution, number), fault in zip(cases, run_all(cases, lambda c: play(playtest, repository, *c))):
+        failures.check(fault is None, f"level {number}: {fault}" if number and fault else fault)
+    failures.finish(f"{len(solutions)} solutions win their levels" + (", and the loop's first" if len(cases) > len(solutions) else ""))
 
 
 if __name__ == "__main__":
