@@ -52,6 +52,9 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # in the middle of the hammer's swing and the magnet's pull.
     add_test(NAME PlaytestBoosters COMMAND Python3::Interpreter ${board_scripts}/playtest_boosters.py
                                            $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The hammer, the magnet and the rocket against every kind of block, one row per booster and kind.
+    add_test(NAME PlaytestBoosterTable COMMAND Python3::Interpreter ${board_scripts}/playtest_booster_table.py
+                                               $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     # From a level past the menu start, the home screen plays that level.
     add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
                                        ${CMAKE_SOURCE_DIR})
