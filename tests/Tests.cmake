@@ -59,6 +59,9 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # subscription behind.
     add_test(NAME PlaytestBoosterInterrupts COMMAND Python3::Interpreter ${board_scripts}/playtest_booster_interrupts.py
                                                     $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The plus of an empty booster sells it for coins, uses it at once and takes the coins two seconds later.
+    add_test(NAME PlaytestBoosterPurchase COMMAND Python3::Interpreter ${board_scripts}/playtest_booster_purchase.py
+                                                  $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     # From a level past the menu start, the home screen plays that level.
     add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
                                        ${CMAKE_SOURCE_DIR})
