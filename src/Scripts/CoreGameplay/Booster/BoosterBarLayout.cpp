@@ -306,6 +306,9 @@ BoosterUI& BuildBoosterBarLayout(Node& place) {
     bar.boosterContainer = &row;
     for (size_t i = 0; i < kBoosters.size(); ++i) BuildBoosterButton(row.node(), bar, i);
     BuildBanner(place, bar);
+    // The board is framed to end just above the hammer's banner; a magnet banner lifted higher would hide the bottom
+    // row of a tall board, the very blocks a player may want to pull, so it stands where the hammer's does.
+    bar.magnetUseContainerOffset = bar.breakObjectContainerOffset;
     return bar;
 }
 
