@@ -57,6 +57,16 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # in the middle of the hammer's swing and the magnet's pull.
     add_test(NAME PlaytestBoosters COMMAND Python3::Interpreter ${board_scripts}/playtest_boosters.py
                                            $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The hammer, the magnet and the rocket against every kind of block, one row per booster and kind.
+    add_test(NAME PlaytestBoosterTable COMMAND Python3::Interpreter ${board_scripts}/playtest_booster_table.py
+                                               $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # A retry, a trip home or a loss in the middle of each booster's effect leaves no object, tween, routine or
+    # subscription behind.
+    add_test(NAME PlaytestBoosterInterrupts COMMAND Python3::Interpreter ${board_scripts}/playtest_booster_interrupts.py
+                                                    $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The plus of an empty booster sells it for coins, uses it at once and takes the coins two seconds later.
+    add_test(NAME PlaytestBoosterPurchase COMMAND Python3::Interpreter ${board_scripts}/playtest_booster_purchase.py
+                                                  $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     # From a level past the menu start, the home screen plays that level.
     add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
                                        ${CMAKE_SOURCE_DIR})

@@ -395,4 +395,33 @@ TEST_F(TweenTest, TweenAnimationPlaysForwardBackwardsAndRewinds) {
     EXPECT_TRUE(anim->Animation().IsAlive());
 }
 
+TEST_F(TweenTest, TweenAnimationHoldsStillWhileHiddenAndOnlyResumesWhatWasPlaying) {
+    Tween::Install();
+    TweenAnimation* anim = nullptr;
+    Node& n = SceneManager::Instantiate([&](Node& root) {
+        anim = &root.Add<TweenAnimation>();
+        anim->kind = TweenAnimation::Kind::LocalMove;
+        anim->useFrom = true;
+        anim->from = {0, 0, 0};
+        anim->to = {4, 0, 0};
+        anim->ease = Ease::Linear;
+        anim->loops = -1;
+    });
+    Engine::Step(0.25);
+    n.SetActive(false);
+    Engine::Step(0.5);
+    EXPECT_NEAR(n.LocalPosition().x, 1, kTight);
+    EXPECT_FALSE(anim->Animation().IsPlaying());
+    n.SetActive(true);
+    Engine::Step(0.25);
+    EXPECT_NEAR(n.LocalPosition().x, 2, kTight);
+    // Paused on purpose, it stays paused through being hidden and shown.
+    anim->Pause();
+    n.SetActive(false);
+    n.SetActive(true);
+    Engine::Step(0.25);
+    EXPECT_NEAR(n.LocalPosition().x, 2, kTight);
+    EXPECT_FALSE(anim->Animation().IsPlaying());
+}
+
 }  // namespace

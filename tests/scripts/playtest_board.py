@@ -230,9 +230,9 @@ class Game:
         if self._process.poll() is None:
             self._process.stdin.close()
             self._process.wait(timeout=60)
-        self._log.close()
         failed = check and self._process.returncode != 0
         tail = self.log_tail() if failed else ""
+        self._log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
         if failed:
             raise PlaytestError(f"playtest exited with {self._process.returncode}:\n{tail}")

@@ -3,7 +3,8 @@
 every block of the tapped colour, each consumes one booster in the save file only when it is applied, the input is
 free again afterwards and the level is still won; a cancelled mode consumes nothing; a booster out of stock asks for
 the buy view; boosters are locked before their level; the hammer's tutorial on its unlock level is claimed, pulses
-and opens the hammer, and never shows again; a retry in the middle of the hammer's swing leaves no object, tween or
+and opens the hammer, and never shows again; on a level that also brings in an element, the element's panel comes
+first and the claim after it; a retry in the middle of the hammer's swing leaves no object, tween or
 subscription behind and consumes nothing.
 
 Usage: playtest_boosters.py PLAYTEST REPOSITORY [SHOTS_DIR]
@@ -13,7 +14,7 @@ import json
 import os
 import sys
 
-from playtest_board import Failures, Game, Level
+from playtest_board import Failures, Game, Level, PlaytestError
 
 FREEZE, HAMMER, MAGNET = 0, 1, 2
 # The level every booster but the rocket is open on, and the hammer's unlock level.
@@ -190,6 +191,34 @@ def tutorial(playtest, level, failures, shots):
         failures.check(fresh.tappable(claim), "a new player has no tutorial")
 
 
+def panels_in_turn(playtest, failures):
+    """On a level that brings in an element and unlocks a booster, a new player reads the element's panel first and
+    is offered the booster's claim once it is dismissed, never both at once."""
+    panel = "SpecialLevelTutorial/continueButton"
+    for number, booster in ((HAMMER_LEVEL, 1), (13, 2)):
+        claim = f"BoosterTutorial[{booster}]/claimButton"
+        shipped = Level.load(os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Levels", f"{number:03}.json"))
+        try:
+            with Game(playtest, shipped, number, shipped=True,
+                      preferences={f"Level {number}SpecialLevelTutorial": 0}) as game:
+                game.wait(0.5)
+                shown = {b["name"] for b in game.command("ui")["buttons"]}
+                failures.check(panel in shown, f"level {number}: no element panel for a new player")
+                failures.check(claim not in shown, f"level {number}: the booster's claim stands with the element panel")
+                game.command(f"tap {panel}")
+                game.wait(0.6)
+                shown = {b["name"]: b["tappable"] for b in game.command("ui")["buttons"]}
+                failures.check(shown.get(claim), f"level {number}: no booster claim after the element panel")
+                failures.check(panel not in shown, f"level {number}: the element panel stayed")
+                game.command(f"tap {claim}")
+                game.wait(2.0)
+                count = next((t["text"] for t in game.command("ui")["texts"]
+                              if t["name"] == f"BoosterItemUI[{booster}]/quantityText"), None)
+                failures.check(count == "2", f"level {number}: the claim did not unlock the booster: {count}")
+        except PlaytestError as error:
+            failures.check(False, f"level {number}: {error}")
+
+
 def retry_mid_animation(playtest, level, failures):
     # A retry costs a life, which only the whole game keeps.
     with start(playtest, level, whole=True) as game:
@@ -237,6 +266,7 @@ def main():
     failures = Failures()
     for case in (hammer_magnet_and_win, cancel_out_of_stock_and_locks, tutorial):
         case(playtest, level, failures, shots)
+    panels_in_turn(playtest, failures)
     retry_mid_animation(playtest, level, failures)
     failures.finish("the booster bar, the hammer, the magnet and the tutorial play through touches")
 

@@ -12,6 +12,20 @@ void TweenAnimation::OnStart() {
 
 void TweenAnimation::OnDestroy() { _tween.Kill(); }
 
+// A hidden node's motion is not seen: it stops where it is and goes on from there when the node shows again, so that
+// hidden loops cost nothing.
+void TweenAnimation::OnEnable() {
+    if (!_pausedWhileHidden) return;
+    _pausedWhileHidden = false;
+    _tween.Play();
+}
+
+void TweenAnimation::OnDisable() {
+    if (!_made || !_tween.IsPlaying()) return;
+    _pausedWhileHidden = true;
+    _tween.Pause();
+}
+
 TweenHandle TweenAnimation::Animation() {
     if (!_made) {
         _made = true;

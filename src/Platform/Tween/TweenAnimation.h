@@ -9,7 +9,8 @@
 
 /// A tween set up by fields rather than code, as an editor would: what moves, from where to where, how long, with
 /// which ease and how many cycles. It is made when the component is created and kept (not killed when it ends), so
-/// it can be played forward, backwards and rewound again and again; it plays by itself when `autoPlay`.
+/// it can be played forward, backwards and rewound again and again; it plays by itself when `autoPlay`. It holds
+/// still while its node is hidden.
 class TweenAnimation : public Component {
 public:
     /// What the tween moves. Value moves whatever `getValue` and `setValue` reach (an alpha, say), using x.
@@ -44,6 +45,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -51,4 +54,5 @@ private:
 
     TweenHandle _tween;
     bool _made = false;
+    bool _pausedWhileHidden = false;
 };

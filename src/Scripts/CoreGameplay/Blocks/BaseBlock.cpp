@@ -462,14 +462,15 @@ void BaseBlock::Break() {
 
 void BaseBlock::BreakApart() {
     if (isBombBlock) return LoseBomb();
+    // What it carries goes out before the block is hidden: scissors are only found on a block still in view.
+    UnlockKey();
+    UnlockScissor();
     node().SetActive(false);
     blockProperty.SetDone(true);
     blockCompletedEvent.Invoke();
     EventManager::DoFireBlockExitComplete(this);
     EventManager::DoFireBlockBreak(this);
     EnableInsideBlock();
-    UnlockKey();
-    UnlockScissor();
 }
 
 void BaseBlock::Vacumn(GameEnum::GameFaction faction, Vec3 point, Node* blockToIgnore) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "Kit/Events/LevelEvents.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/UI/Button.h"
@@ -17,6 +18,7 @@
 #include "Scripts/CoreGameplay/Booster/BoosterTutorial.h"
 #include "Scripts/CoreGameplay/Booster/BoosterUI.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
+#include "Scripts/CoreGameplay/Tutorial/SpecialLevelTutorial.h"
 #include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/SharedAssets.h"
 #include "Theme/Badge.h"
@@ -306,6 +308,9 @@ BoosterUI& BuildBoosterBarLayout(Node& place) {
     bar.boosterContainer = &row;
     for (size_t i = 0; i < kBoosters.size(); ++i) BuildBoosterButton(row.node(), bar, i);
     BuildBanner(place, bar);
+    // The board is framed to end just above the hammer's banner; a magnet banner lifted higher would hide the bottom
+    // row of a tall board, the very blocks a player may want to pull, so it stands where the hammer's does.
+    bar.magnetUseContainerOffset = bar.breakObjectContainerOffset;
     return bar;
 }
 
@@ -318,15 +323,27 @@ void BuildBoosterTutorials(Node& root, BoosterUI& /*bar*/) {
 
 // Placement ---------------------------------------------------------------------------------------------------------
 
+// A level's own panel stands in the level, which is placed only after the level starts: the claim panels are put up
+// once it is placed, and wait while such a panel is open, so that the two never stand one over the other.
 void BoosterTutorialPlacement::OnCreate() {
-    LevelLoader::startLevelEvent += {this, &BoosterTutorialPlacement::ShowForLevel};
+    LevelLoader::startLevelEvent += {this, &BoosterTutorialPlacement::HideAll};
+    EventManager::OnLevelLoaded += {this, &BoosterTutorialPlacement::ShowForLevel};
+    SpecialLevelTutorial::dismissedEvent += {this, &BoosterTutorialPlacement::ShowForLevel};
 }
 
 void BoosterTutorialPlacement::OnDestroy() {
-    LevelLoader::startLevelEvent -= {this, &BoosterTutorialPlacement::ShowForLevel};
+    LevelLoader::startLevelEvent -= {this, &BoosterTutorialPlacement::HideAll};
+    EventManager::OnLevelLoaded -= {this, &BoosterTutorialPlacement::ShowForLevel};
+    SpecialLevelTutorial::dismissedEvent -= {this, &BoosterTutorialPlacement::ShowForLevel};
+}
+
+void BoosterTutorialPlacement::HideAll() {
+    for (const Entry& entry : entries)
+        if (Node* tutorial = entry.tutorial.Get()) tutorial->SetActive(false);
 }
 
 void BoosterTutorialPlacement::ShowForLevel() {
+    if (SpecialLevelTutorial::AnyShown()) return HideAll();
     const int level = SharedAssets::CurrentLevel().Value();
     for (size_t i = 0; i < std::size(entries); ++i) {
         Node* tutorial = entries[i].tutorial.Get();

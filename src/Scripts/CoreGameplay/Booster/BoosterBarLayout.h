@@ -25,7 +25,9 @@ public:
     };
     Entry entries[4];
 
+    /// Shows the claim panel of the current level's booster unless it was claimed, or another panel is open.
     void ShowForLevel();
+    void HideAll();
 
 protected:
     void OnCreate() override;

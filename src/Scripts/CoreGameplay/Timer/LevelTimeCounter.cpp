@@ -87,6 +87,7 @@ void LevelTimeCounter::OnDisable() {
     EventManager::OnLoadoutSelected -= {this, &LevelTimeCounter::HandleLoadoutSelected};
     EventManager::OnGetLevelTotalTime -= {this, &LevelTimeCounter::GetLevelTotalTime};
     EventManager::OnGetLevelRemainingTime -= {this, &LevelTimeCounter::GetLevelRemainingTime};
+    DropFreeze();
 }
 
 void LevelTimeCounter::OnDestroy() { CommonUtil::StopAllTweens(_tweens); }
@@ -209,6 +210,19 @@ void LevelTimeCounter::FinishUnfreeze() {
     if (frozenMissile) frozenMissile->SetLocalPosition(kMissileStart);
     unfreezeTimeEvent.Invoke();
     _isFreeze = false;
+}
+
+// The timer leaves the screen with its level: a freeze under way, or its missile still flying, stops here and its
+// frost goes at once, so that none of it plays on over the home screen or into the next level.
+void LevelTimeCounter::DropFreeze() {
+    const bool missileFlying = frozenMissile && frozenMissile->ActiveSelf();
+    if (!_isFreeze && !missileFlying) return;
+    CommonUtil::StopAllTweens(_tweens);
+    _tweens.clear();
+    if (frozenCanvasGroup) frozenCanvasGroup->alpha = 0;
+    if (frozenTimerCanvasGroup) frozenTimerCanvasGroup->alpha = 0;
+    if (freezeProgressGroup) freezeProgressGroup->node().SetActive(false);
+    FinishUnfreeze();
 }
 
 void LevelTimeCounter::Unfreeze() {

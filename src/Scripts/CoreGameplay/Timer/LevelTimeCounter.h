@@ -148,6 +148,7 @@ private:
     void MissileArrived();
     void EndFreeze();
     void FinishUnfreeze();
+    void DropFreeze();
 
     void OverlayFadeIn(std::function<void()> then);
     void OverlayFadeOut();

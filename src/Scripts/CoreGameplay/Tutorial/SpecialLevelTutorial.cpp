@@ -19,6 +19,10 @@ void SpecialLevelTutorial::OnCreate() {
     if (Preferences::GetInt(LevelKey(), 0) == 1) node().SetActive(false);
 }
 
+void SpecialLevelTutorial::OnEnable() { ++_shown; }
+
+void SpecialLevelTutorial::OnDisable() { --_shown; }
+
 void SpecialLevelTutorial::OnDestroy() {
     if (continueButton) continueButton->onClick.RemoveListener(_continue);
     _fade.Kill();
@@ -29,9 +33,16 @@ void SpecialLevelTutorial::Continue() {
     Preferences::SetInt(LevelKey(), 1);
     Preferences::Save();
     CanvasGroup* group = canvasGroup.Get();
-    if (!group) return node().SetActive(false);
+    if (!group) {
+        node().SetActive(false);
+        dismissedEvent.Invoke();
+        return;
+    }
     group->interactable = false;
     _fade = Tween::To(
         *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.f, kFadeSeconds);
-    _fade.OnComplete([this] { node().SetActive(false); });
+    _fade.OnComplete([this] {
+        node().SetActive(false);
+        dismissedEvent.Invoke();
+    });
 }

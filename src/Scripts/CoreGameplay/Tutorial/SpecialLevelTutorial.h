@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Kit/ObserverSystem/Event.h"
 #include "Platform/Core/Handle.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Tween/TweenHandle.h"
@@ -24,6 +25,11 @@ public:
     Handle<CanvasGroup> canvasGroup;
     Handle<Button> continueButton;
 
+    /// Raised when the player has dismissed a panel and it has faded away; panels of the same level wait for it.
+    static inline Event<> dismissedEvent;
+    /// Whether a panel stands open now.
+    static bool AnyShown() { return _shown > 0; }
+
     /// The preference key of the level this panel stands in.
     std::string LevelKey() const;
     /// Fades the panel away and remembers that it was seen.
@@ -31,9 +37,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    static inline int _shown = 0;
+
     ListenerId _continue = 0;
     TweenHandle _fade;
 };

@@ -191,6 +191,9 @@ GameplayHudView& BuildGameplayHudLayout(Node& root) {
     BuildRedAlert(root, refs);
     BuildBoosterPlace(root, refs);
     BuildLevelTimerLayout(root);
+    // The freeze's frost lies under the booster buttons, as under the top buttons: buttons frosted over in the corners
+    // would read as disabled while they still take taps.
+    if (Node* frost = root.Find("Frozen Tint")) refs.boosterButtons->SetSiblingIndex(frost->SiblingIndex());
     BuildCaption(root, refs);
     BuildButtons(root, refs);
     BuildIntro(root, refs);
