@@ -97,8 +97,8 @@ void GameLoading::BurstTransition() {
             blackBackground->SetColor(CommonUtil::ChangeAlpha(blackBackground->color, 0));
         }
         EventManager::DoFireLoadTransitionComplete();
-        // The loading scene is still the active one: the menu and the level load beside it.
-        if (Scene* active = SceneManager::Active()) SceneManager::Unload(active->Name());
+        // Its own scene, not the active one: a player quick to play and come home has made the menu active by now.
+        SceneManager::Unload(node().GetScene().Name());
         auto hide = Tween::Delay(*this, fadeOutDuration);
         hide.OnComplete([this] {
             if (loadingScreenContainer) loadingScreenContainer->node().SetActive(false);

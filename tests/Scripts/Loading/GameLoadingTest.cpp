@@ -115,3 +115,17 @@ TEST(GameLoadingSlowPhaseTest, ShowsZeroBelowItsFloorAndEndsJustUnderHalfBeforeT
 }
 
 }  // namespace
+
+// The menu builds under the loading screen and a player may already be on the way back to it (it is then the active
+// scene): the loading screen takes its own scene away, not the active one.
+TEST_F(GameLoadingTest, LeavesTheActiveMenuLoaded) {
+    Raise(Input::Config);
+    Raise(Input::AlreadyHad);
+    Run(1);
+    Scene* menu = SceneManager::ByName(GameConstants::MENU_SCENE);
+    ASSERT_NE(menu, nullptr);
+    SceneManager::SetActive(*menu);
+    Run(8);
+    EXPECT_EQ(SceneManager::ByName("Loading"), nullptr);
+    EXPECT_EQ(SceneManager::ByName(GameConstants::MENU_SCENE), menu);
+}
