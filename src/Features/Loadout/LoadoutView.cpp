@@ -17,17 +17,10 @@
 #include "Scripts/Data/UserData.h"
 #include "Scripts/UI/KitViews/KitText.h"
 #include "Scripts/Utility/CommonUtil.h"
+#include "Scripts/Utility/Shown.h"
 #include "Theme/ProgressBar.h"
 
 namespace {
-template <class T>
-void SetShown(const Handle<T>& part, bool shown) {
-    if (!part) return;
-    if constexpr (std::is_same_v<T, Node>)
-        part->SetActive(shown);
-    else
-        part->node().SetActive(shown);
-}
 
 int MaxStreak() { return Configs::GameConfigs ? Configs::GameConfigs->MaxStreakCount : 5; }
 }  // namespace

@@ -22,12 +22,7 @@
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/UserData.h"
-
-namespace {
-void SetShown(const Handle<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-}  // namespace
+#include "Scripts/Utility/Shown.h"
 
 void LevelFail::OnEnable() { EventManager::DoFireShowAllCurrencies(); }
 void LevelFail::OnDisable() { EventManager::DoFireHideAllCurrencies(); }

@@ -33,6 +33,7 @@
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/Data/UserResourcesObserver.h"
+#include "Scripts/Utility/Shown.h"
 #include "Theme/Buttons.h"
 
 namespace {
@@ -40,10 +41,6 @@ namespace {
 const GameConfig& Config() {
     static const GameConfig kDefaults;
     return Configs::GameConfigs ? *Configs::GameConfigs : kDefaults;
-}
-
-void SetShown(const Handle<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 void ShowKey(const Handle<Text>& text, std::string key, std::vector<std::string> arguments = {}) {

@@ -27,6 +27,7 @@
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/UI/GameMenu/GameMenuView.h"
 #include "Scripts/Utility/CommonUtil.h"
+#include "Scripts/Utility/Shown.h"
 
 namespace {
 template <size_t N>
@@ -40,9 +41,6 @@ double FullLives() {
     return Configs::GameConfigs ? Configs::GameConfigs->InitialLives : double(GameConstants::DEFAULT_LIVES);
 }
 
-void SetShown(const Handle<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 }  // namespace
 
 UserResourcesObserver& ShopView::Resources() const {

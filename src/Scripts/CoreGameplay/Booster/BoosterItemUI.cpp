@@ -21,20 +21,13 @@
 #include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/Utility/CommonUtil.h"
+#include "Scripts/Utility/Shown.h"
 #include "Theme/Icons.h"
 #include "Theme/Shapes.h"
 
 namespace {
 using Self = BoosterItemUI;
 
-template <class T>
-void SetShown(const Handle<T>& part, bool shown) {
-    if (!part) return;
-    if constexpr (std::is_same_v<T, Node>)
-        part->SetActive(shown);
-    else
-        part->node().SetActive(shown);
-}
 }  // namespace
 
 std::string BoosterItemUI::UnlockedKey(int index) { return fmt::format("{}BoosterUnlocked", index); }

@@ -24,6 +24,7 @@
 #include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/Data/Vector2Variable.h"
+#include "Scripts/Utility/Shown.h"
 #include "Theme/Icons.h"
 
 namespace {
@@ -45,9 +46,6 @@ TweenHandle MoveTo(UIRect& rect, Vec2 to, float seconds) {
         seconds);
 }
 
-void SetShown(const Handle<UIRect>& rect, bool shown) {
-    if (rect) rect->node().SetActive(shown);
-}
 }  // namespace
 
 // Life ---------------------------------------------------------------------------------------------------------------

@@ -26,19 +26,12 @@
 #include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Data/UserData.h"
+#include "Scripts/Utility/Shown.h"
 #include "Theme/Icons.h"
 #include "Theme/Shapes.h"
 
 namespace {
 using Self = GameplayHudView;
-
-void SetShown(Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-template <class T>
-void SetShown(const Handle<T>& part, bool shown) {
-    if (part) part->node().SetActive(shown);
-}
 
 TweenHandle FadeGroup(CanvasGroup& group, float alpha, float seconds) {
     return Tween::To(

@@ -34,13 +34,11 @@
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/UI/LevelComplete/ConfettiBurst.h"
 #include "Scripts/Utility/DataUtility.h"
+#include "Scripts/Utility/Shown.h"
 
 namespace {
 using Self = LevelCompleteView;
 
-void SetShown(const Handle<Button>& button, bool shown) {
-    if (button) button->node().SetActive(shown);
-}
 void SetInteractable(const Handle<Button>& button, bool interactable) {
     if (button) button->SetInteractable(interactable);
 }
