@@ -22,6 +22,50 @@ class PlaytestError(Exception):
     pass
 
 
+def wait_for_loading_screen(command, seconds=30):
+    """Steps until the loading screen has gone, as a player waits for it before touching what opened under it (it
+    takes every touch while it stands). `command` sends one playtest line and returns its reply."""
+    for _ in range(round(seconds / 0.1)):
+        if not any(t["name"].startswith("GameLoading/") for t in command("ui")["texts"]):
+            return
+        command("wait 0.1")
+    raise PlaytestError(f"the loading screen still stands after {seconds} s")
+
+
+def run_lines(args, before, after, timeout=240):
+    """One launch of playtest `args` to its end: the `before` lines, a wait until the loading screen has gone, then
+    the `after` lines; the game quits when they run out. Returns the replies to the given lines (a reply that did
+    not come is missing), the exit status and the log."""
+    with tempfile.TemporaryFile("w+") as log:
+        process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True)
+
+        def command(line):
+            process.stdin.write(line + "\n")
+            process.stdin.flush()
+            reply = process.stdout.readline()
+            return json.loads(reply) if reply.startswith("{") else None
+
+        try:
+            replies = [command(line) for line in before]
+            if all(replies) and all(r["ok"] for r in replies):
+                def checked(line):
+                    reply = command(line)
+                    if not reply or not reply["ok"]:
+                        raise PlaytestError(f"\"{line}\" failed: {reply}")
+                    return reply
+                wait_for_loading_screen(checked)
+            replies += [command(line) for line in after]
+        except (BrokenPipeError, PlaytestError) as error:
+            log.write(f"\n{error}\n")
+        try:
+            process.stdin.close()
+        except BrokenPipeError:
+            pass
+        process.wait(timeout=timeout)
+        log.seek(0)
+        return [r for r in replies if r], process.returncode, log.read()
+
+
 class Failures:
     """Collects failed checks, so that one run reports every case that went wrong."""
 
@@ -142,6 +186,7 @@ class Game:
                     file.write(text)
             args += ["--assets", assets]
         self.level = level
+        self.whole_game = scene is None
         self.log_path = os.path.join(self.folder, "log")
         self._log = open(self.log_path, "w")
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
@@ -174,6 +219,8 @@ class Game:
             return "".join(file.readlines()[-lines:])
 
     def _start(self):
+        if self.whole_game:
+            wait_for_loading_screen(self.command)
         for _ in range(50):
             board = self.command("board")
             if board["level"] is not None and board["state"] == "Playing":

@@ -14,11 +14,10 @@ the game launched again on the same data folder:
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-from playtest_board import Failures
+from playtest_board import Failures, run_lines
 
 SAVE_FILE = "Game Local Data.json"
 LEVEL = 10  # past the menu, the daily reward (9) and the wheel (7)
@@ -46,15 +45,15 @@ def saved(folder):
 def run(playtest, folder, now, commands, first=False, seed=1):
     """One launch to its end (the game quits when the commands run out); answers every reply."""
     start = ["until PrivacyConsent/btnContinue", "tap PrivacyConsent/btnContinue"] if first else []
-    lines = start + ["until GameMenu", "wait 3"] + commands
-    done = subprocess.run([playtest, "--data", folder, "--now", now, "--seed", str(seed)], input="\n".join(lines) + "\n",
-                          capture_output=True, text=True, timeout=240)
-    answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    start += ["until GameMenu"]
+    lines = start + ["wait 3"] + commands
+    answers, status, log = run_lines([playtest, "--data", folder, "--now", now, "--seed", str(seed)], start,
+                                     lines[len(start):])
     failed = [(command, a) for command, a in zip(lines, answers) if not a.get("ok")]
-    if done.returncode != 0 or failed or len(answers) != len(lines):
-        tail = "\n".join(done.stderr.splitlines()[-15:])
-        raise AssertionError(f"playtest failed ({done.returncode}): {failed[:2]}\n{tail}")
-    return answers[len(start) + 2:]
+    if status != 0 or failed or len(answers) != len(lines):
+        tail = "\n".join(log.splitlines()[-15:])
+        raise AssertionError(f"playtest failed ({status}): {failed[:2]}\n{tail}")
+    return answers[len(start) + 1:]
 
 
 def uis(answers):

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from playtest_board import Failures, PlaytestError
+from playtest_board import Failures, PlaytestError, wait_for_loading_screen
 
 START_COINS = 400
 LEVEL_COINS = 40
@@ -85,6 +85,7 @@ def start(playtest, data, first_launch):
     if first_launch:
         run.command("until PrivacyConsent/btnContinue")
         run.command("tap PrivacyConsent/btnContinue")
+    wait_for_loading_screen(run.command)
     return run
 
 

@@ -7,9 +7,10 @@ the first one showed: the coins leave only after the counter has counted, and st
 
 import json
 import os
-import subprocess
 import sys
 import tempfile
+
+from playtest_board import run_lines
 
 SAVE_FILE = "Game Local Data.json"
 # The menu shows from this level on; below it the level starts at once.
@@ -35,14 +36,13 @@ def write_save(folder, lives, coins):
 def run(playtest, folder, commands, first=False):
     """Runs one launch to its end; answers the last `ui` answer, or {}."""
     start = ["until PrivacyConsent/btnContinue", "tap PrivacyConsent/btnContinue"] if first else []
-    lines = start + ["until GameMenu", "wait 3"] + commands
-    done = subprocess.run([playtest, "--data", folder], input="\n".join(lines) + "\n", capture_output=True,
-                          text=True, timeout=240)
-    answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    start += ["until GameMenu"]
+    lines = start + ["wait 3"] + commands
+    answers, status, log = run_lines([playtest, "--data", folder], start, lines[len(start):])
     failed = [(command, a) for command, a in zip(lines, answers) if not a.get("ok")]
-    if done.returncode != 0 or failed or len(answers) != len(lines):
-        tail = "\n".join(done.stderr.splitlines()[-15:])
-        raise AssertionError(f"playtest failed ({done.returncode}): {failed[:2]}\n{tail}")
+    if status != 0 or failed or len(answers) != len(lines):
+        tail = "\n".join(log.splitlines()[-15:])
+        raise AssertionError(f"playtest failed ({status}): {failed[:2]}\n{tail}")
     uis = [a for a in answers if "views" in a]
     return uis[-1] if uis else {}
 

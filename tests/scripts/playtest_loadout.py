@@ -36,12 +36,13 @@ def rockets(data):
 
 
 def open_loadout(run):
-    run.command("until MainMenu/StartButton")
+    run.command("until GameMenu")
     run.command("wait 2.5")
     # The day's first visit to the home screen opens the daily rewards; a player closes them first.
     if run.tappable("DailyReward/btnClose"):
         run.command("tap DailyReward/btnClose")
         run.command("wait 1")
+    run.command("until MainMenu/StartButton")
     run.command("tap MainMenu/StartButton")
     run.command("until Loadout/PlayButton")
     return texts(run)

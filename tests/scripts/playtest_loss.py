@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from playtest_board import Failures, PlaytestError
+from playtest_board import Failures, PlaytestError, wait_for_loading_screen
 
 # The fixture level: the first shipped level with three seconds on its clock.
 SECONDS = 3
@@ -90,6 +90,7 @@ class Scenario:
         if first:
             run.command("until PrivacyConsent/btnContinue")
             run.command("tap PrivacyConsent/btnContinue")
+        wait_for_loading_screen(run.command)
         self.wait_for_level(run)
         return run
 

@@ -8,9 +8,10 @@ market's free coins, once claimed, stay claimed when the clock is set back and t
 
 import json
 import os
-import subprocess
 import sys
 import tempfile
+
+from playtest_board import run_lines
 
 SAVE_FILE = "Game Local Data.json"
 # Past the season pass's start, so the gold pass is on sale too.
@@ -47,15 +48,14 @@ FIRST_LAUNCH, RELAUNCH = "2027-03-10T09:00:00", "2027-03-10T09:05:00"
 def run(playtest, folder, commands, first=False):
     """Runs one launch to its end; answers every answer."""
     start = ["until PrivacyConsent/btnContinue", "tap PrivacyConsent/btnContinue"] if first else []
-    lines = start + ["until GameMenu", "wait 3"] + commands
+    start += ["until GameMenu"]
+    lines = start + ["wait 3"] + commands
     now = FIRST_LAUNCH if first else RELAUNCH
-    done = subprocess.run([playtest, "--data", folder, "--now", now], input="\n".join(lines) + "\n", capture_output=True,
-                          text=True, timeout=240)
-    answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    answers, status, log = run_lines([playtest, "--data", folder, "--now", now], start, lines[len(start):])
     failed = [(command, a) for command, a in zip(lines, answers) if not a.get("ok")]
-    if done.returncode != 0 or failed or len(answers) != len(lines):
-        tail = "\n".join(done.stderr.splitlines()[-15:])
-        raise AssertionError(f"playtest failed ({done.returncode}): {failed[:2]}\n{tail}")
+    if status != 0 or failed or len(answers) != len(lines):
+        tail = "\n".join(log.splitlines()[-15:])
+        raise AssertionError(f"playtest failed ({status}): {failed[:2]}\n{tail}")
     return answers
 
 

@@ -71,6 +71,14 @@ GameLoading& BuildGameLoadingLayout(Node& root) {
     UIRect& screen = root.Get<UIRect>() ? *root.Get<UIRect>() : root.Add<UIRect>();
     Node& backdrop = Theme::Backdrop(&root);
     backdrop.Get<Canvas>()->sortOrder = kSortOrder - 1;
+    // The menu, or the first level, builds and opens underneath: a player must not press or drag what they cannot
+    // see. An invisible sheet over the whole window (the backdrop's canvas fills it, wide windows included) takes
+    // every touch until the loading screen goes with its scene.
+    UIRect& guardRect = UIRect::Create(backdrop, "TouchGuard");
+    guardRect.Stretch();
+    auto& guard = guardRect.node().Add<Image>();
+    guard.color = Vec4(0, 0, 0, 0);
+    guard.raycastTarget = true;
 
     Node& content = root.AddChild("Content");
     content.Add<UIRect>();

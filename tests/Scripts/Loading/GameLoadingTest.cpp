@@ -13,6 +13,7 @@
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UITestSupport.h"
 #include "Scripts/Loading/GameLoading.h"
 #include "Scripts/Loading/GameLoadingLayout.h"
 
@@ -128,4 +129,45 @@ TEST_F(GameLoadingTest, LeavesTheActiveMenuLoaded) {
     Run(8);
     EXPECT_EQ(SceneManager::ByName("Loading"), nullptr);
     EXPECT_EQ(SceneManager::ByName(GameConstants::MENU_SCENE), menu);
+}
+
+// The menu opens under the loading screen seconds before it goes: until then no touch anywhere on the window reaches
+// it, and once it has gone the menu takes them.
+TEST_F(GameLoadingTest, TakesEveryTouchUntilItHasGone) {
+    int clicks = 0;
+    Handle<Image> face;
+    SceneManager::Register(std::string(GameConstants::MENU_SCENE), [&](Scene& scene) {
+        Node& root = scene.Create("Menu");
+        root.Add<Canvas>().portraitColumn = false;
+        root.Add<CanvasScaler>();
+        UIRect& rect = UIRect::Create(root, "Play");
+        rect.Stretch();
+        face = &rect.node().Add<Image>();
+        rect.node().Add<Button>().onClick.AddListener([&clicks] { ++clicks; });
+    });
+    // A wide window, whose sides lie outside the interface's portrait column: the sheet covers them too.
+    UI::SetScreenSize(960, 540);
+    Raise(Input::Config);
+    Raise(Input::AlreadyHad);
+    const std::vector<Vec2> points{{480, 270}, {1, 1}, {959, 1}, {1, 539}, {959, 539}};
+    int framesCovered = 0;
+    while (completedAt < 0 && framesCovered < 8 * 60) {
+        Engine::Step(kFrame);
+        if (!face || completedAt >= 0) continue;
+        ++framesCovered;
+        for (Vec2 point : points) {
+            Graphic* hit = EventSystem::HitGraphic(point);
+            ASSERT_NE(hit, nullptr);
+            ASSERT_NE(hit, face.Get());
+            ui_test::Tap(point);
+        }
+    }
+    ASSERT_GE(completedAt, 0);
+    // The menu stood under it for most of the loading time.
+    EXPECT_GT(framesCovered, 2 * 60);
+    EXPECT_EQ(clicks, 0);
+    Run(0.5f);
+    for (Vec2 point : points) EXPECT_EQ(EventSystem::HitGraphic(point), face.Get());
+    ui_test::Tap({480, 270});
+    EXPECT_EQ(clicks, 1);
 }
