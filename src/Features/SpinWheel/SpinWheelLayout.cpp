@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Features/SpinWheel/PickerWheel.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Features/SpinWheel/SpinWheelView.h"
 #include "Features/SpinWheel/SpinWheelViewRefs.h"
 #include "Features/SpinWheel/WheelSlice.h"
@@ -135,7 +136,10 @@ SpinWheelView& BuildSpinWheelLayout(Node& root) {
     Theme::RoundedLayer(diamond.node(), "Rim", 20, Palette::kInk, Vec4(-8));
     Theme::GradientLayer(diamond.node(), "Face", 14, Palette::kRed, Palette::kRedShade);
 
+    auto& tick = wheelNode.Add<AudioSource>();
+    tick.playOnAwake = false;
     auto& wheel = wheelNode.Add<PickerWheel>();
+    wheel.audioSource = &tick;
     wheel.wheelPieces = shipped;
     wheel.wheelCircle = disc;
     wheel.wheelPiecesParent = pieces;
