@@ -119,6 +119,7 @@ MarketView& BuildMarketLayout(Node& root) {
     auto& removeAds = OfferCard<RemoveAdsInAppItemView>(list, "RemoveAds", "ad", "Market.NoAdsTitle", "Market.Buy",
                                                         ButtonStyle::Primary);
     removeAds.ProductData = table.removeAds;
+    refs.RemoveAdsItemData = table.removeAds;
     refs.ExtraItems.push_back(&removeAds);
     for (auto& extra : refs.ExtraItems) extra->node().SetActive(false);
     // Under the list rather than in it: the list does not scroll until the further offers show.

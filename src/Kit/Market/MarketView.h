@@ -17,6 +17,8 @@ class UIRect;
 
 class MarketViewRefs : public BaseUIViewRefs {
 public:
+    /// The remove-ads offer's data, as its own item shows it.
+    MarketItemData RemoveAdsItemData;
     std::vector<Handle<BaseMarketItemView>> Items;
     std::vector<Handle<SpecialBundleInAppItemView>> SpecialItems;
     /// The further offers, shown by the more-offers button.
