@@ -17,11 +17,11 @@
 DateTime MarketState::GetFreeCoinsClaimTime(DateTime defaultValue) {
     return DatabaseManager::GetTime(FreeCoinsClaimTimeKey, defaultValue);
 }
-void MarketState::SetFreeCoinsClaimTime(DateTime value) { DatabaseManager::SetTime(FreeCoinsClaimTimeKey, value); }
+void MarketState::FreeCoinsClaimTime(DateTime value) { DatabaseManager::SetTime(FreeCoinsClaimTimeKey, value); }
 DateTime MarketState::GetAdCoinsMultiplierClaimTime(DateTime defaultValue) {
     return DatabaseManager::GetTime(AdCoinsMultiplierClaimTimeKey, defaultValue);
 }
-void MarketState::SetAdCoinsMultiplierClaimTime(DateTime value) {
+void MarketState::AdCoinsMultiplierClaimTime(DateTime value) {
     DatabaseManager::SetTime(AdCoinsMultiplierClaimTimeKey, value);
 }
 
@@ -56,13 +56,13 @@ void TimeBasedCoinsController::FreeCoinsClaimReward() {
     CoinLedger::Grant(float(coins));
     EventManager::DoFireAssetEarn(GameEnum::AssetType::Coins, coins, "Daily_Reward", "Free");
     FreeCoinsLastClaimTime = Time::Wall();
-    MarketState::SetFreeCoinsClaimTime(FreeCoinsLastClaimTime);
+    MarketState::FreeCoinsClaimTime(FreeCoinsLastClaimTime);
 }
 
 void TimeBasedCoinsController::AdCoinsMultiplierClaimReward(float mult) {
     GrantKitCoins(double(_adCoinsMultItemData.Coins) * mult);
     AdCoinsMultiplierLastClaimTime = Time::Wall();
-    MarketState::SetAdCoinsMultiplierClaimTime(AdCoinsMultiplierLastClaimTime);
+    MarketState::AdCoinsMultiplierClaimTime(AdCoinsMultiplierLastClaimTime);
 }
 
 // The free-coins item -----------------------------------------------------------------------------------------------

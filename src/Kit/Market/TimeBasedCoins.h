@@ -16,9 +16,9 @@ public:
     static constexpr const char* AdCoinsMultiplierClaimTimeKey = "AdCoinsMultiplierClaimTimeKey";
 
     static DateTime GetFreeCoinsClaimTime(DateTime defaultValue);
-    static void SetFreeCoinsClaimTime(DateTime value);
+    static void FreeCoinsClaimTime(DateTime value);
     static DateTime GetAdCoinsMultiplierClaimTime(DateTime defaultValue);
-    static void SetAdCoinsMultiplierClaimTime(DateTime value);
+    static void AdCoinsMultiplierClaimTime(DateTime value);
 };
 
 class FreeCoinsInAppItemView;

@@ -102,7 +102,7 @@ Routine SpecialOfferController::CheckOffer() {
             LoadNewOffer();
             co_return;
         }
-        co_await Seconds(1);
+        co_await waitOneSec;
     }
 }
 

@@ -97,6 +97,8 @@ private:
     int currentOfferIndex = -1;
     SpecialOfferItemData currentSpecialOfferData;
     RoutineId timerRoutine;
+    /// The check's pace, kept for every check.
+    WaitForSeconds waitOneSec{1};
 };
 
 /// A time left as the special-offer view shows it: "1.02:03:04" from one day on, else "02:03:04"; whole seconds.

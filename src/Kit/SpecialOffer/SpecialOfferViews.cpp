@@ -77,7 +77,7 @@ Routine SpecialBundleInAppItemView::CountDown(double remaining) {
     while (remaining >= 0) {
         if (RemainingTimeText) RemainingTimeText->SetText(Utility::ConvertToString(remaining));
         remaining -= 1;
-        co_await Seconds(1);
+        co_await waitOneSec;
     }
 }
 
@@ -115,7 +115,7 @@ Routine SpecialOfferButtonView::CountDown(double remaining) {
     while (remaining >= 0) {
         if (RemainingTimeText) RemainingTimeText->SetText(Utility::ConvertToString(remaining));
         remaining -= 1;
-        co_await Seconds(1);
+        co_await waitOneSec;
     }
 }
 
@@ -184,7 +184,7 @@ Routine SpecialOfferView::CountDown(double remaining) {
         if (_ViewRefs && _ViewRefs->RemainingTimeText)
             _ViewRefs->RemainingTimeText->SetText(Localization::Get("SpecialOffer.Time", OfferTimeText(remaining)));
         remaining -= 1;
-        co_await Seconds(1);
+        co_await waitOneSec;
     }
 }
 

@@ -36,6 +36,8 @@ protected:
 private:
     Routine CountDown(double remaining);
     RoutineId timerRoutine;
+    /// The countdown's step, kept for every step.
+    WaitForSeconds waitOneSec{1};
 };
 
 /// A small button with the special offer's time left; nothing opens anything from it yet.
@@ -56,6 +58,8 @@ private:
     Routine CountDown(double remaining);
     ITimer* listener = nullptr;
     RoutineId timerRoutine;
+    /// The countdown's step, kept for every step.
+    WaitForSeconds waitOneSec{1};
 };
 
 class SpecialOfferViewRefs : public BaseUIViewRefs {
@@ -93,5 +97,7 @@ private:
 
     IOffer* listener = nullptr;
     RoutineId timerRoutine;
+    /// The countdown's step, kept for every step.
+    WaitForSeconds waitOneSec{1};
     std::vector<TweenHandle> _tweens;
 };
