@@ -18,6 +18,7 @@
 #include "Theme/CurrencyPill.h"
 #include "Theme/Icons.h"
 #include "Theme/Metrics.h"
+#include "Theme/Palette.h"
 #include "Theme/Popup.h"
 
 namespace {
@@ -133,7 +134,10 @@ BankView& BuildBankLayout(Node& root) {
     auto& refs = root.Add<BankViewRefs>();
     refs.CloseButton = popup.CloseButton("CloseButton");
     popup.body.Icon("coin", Size::Hero);
-    refs.DescriptionText = popup.body.Text(TextStyle::Body, {}, "DescriptionText");
+    // On a violet card: the minimum's pale gold does not read on the cream body.
+    Theme::Box about = popup.body.Card();
+    refs.DescriptionText = about.Text(TextStyle::Body, {}, "DescriptionText");
+    refs.DescriptionText->color = Theme::Palette::kCream;
     Theme::Box range = popup.body.Row(kRowSpacing * 2);
     refs.MinLimitCashText = range.Pill("coin", "MinLimitCashText")->text;
     range.Icon("play", Size::Small);
