@@ -76,8 +76,8 @@ std::vector<SeasonPassRewards> ToRewards(const std::vector<SeasonPassRewardsSeri
 }  // namespace
 
 SeasonPassRewardsSerializable SeasonPassRewardsSerializable::From(const SeasonPassRewards& reward) {
-    SeasonPassRewardsSerializable record{int(reward.rewardType), reward.rewardValue, reward.isTimed,
-                                         reward.goldenKeysPerTier, {}};
+    SeasonPassRewardsSerializable record{
+        int(reward.rewardType), reward.rewardValue, reward.isTimed, reward.goldenKeysPerTier, {}};
     record.chestRewards = ToRecords(reward.chestRewards);
     return record;
 }
@@ -150,7 +150,8 @@ bool SeasonPassGifts::Load() {
         Log::Warning("No saved season pass rewards found at: {}", Path().string());
         return false;
     }
-    const std::optional<SeasonPassRewardsListWrapper> wrapper = SeasonPassRewardsListWrapper::FromJson(*text, kFileName);
+    const std::optional<SeasonPassRewardsListWrapper> wrapper =
+        SeasonPassRewardsListWrapper::FromJson(*text, kFileName);
     if (!wrapper) {
         Files::KeepAside(Path(), "the season pass gifts cannot be read");
         Log::Warning("No saved season pass rewards found at: {}", Path().string());

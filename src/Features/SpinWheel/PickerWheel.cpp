@@ -7,9 +7,9 @@
 #include "Kit/Haptics/HapticImpact.h"
 #include "Kit/Sounds/SoundsController.h"
 #include "Kit/Sounds/StoredSwitches.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tween.h"
@@ -53,7 +53,8 @@ void PickerWheel::OnCreate() {
     if (nonZeroChancesIndices.empty()) Log::Error("You can't set all pieces chance to zero");
 
     if (!tickAudioClip)
-        if (const SoundsController* sounds = SoundsController::Instance()) tickAudioClip = sounds->GetSoundClip(tickSound);
+        if (const SoundsController* sounds = SoundsController::Instance())
+            tickAudioClip = sounds->GetSoundClip(tickSound);
     if (audioSource) {
         audioSource->playOnAwake = false;
         audioSource->clip = tickAudioClip;
@@ -122,8 +123,7 @@ void PickerWheel::Spin() {
 
     int index = GetRandomPieceIndex();
     if (index < int(wheelPieces.size()) && wheelPieces[index].Chance <= 0 && !nonZeroChancesIndices.empty())
-        index =
-            nonZeroChancesIndices[std::uniform_int_distribution<size_t>(0, nonZeroChancesIndices.size() - 1)(rand)];
+        index = nonZeroChancesIndices[std::uniform_int_distribution<size_t>(0, nonZeroChancesIndices.size() - 1)(rand)];
     _picked = index;
     const float target = -(StopAngle(index) + kTurnPerSecond * spinDuration);
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Features/SpinWheel/PickerWheel.h"
-#include "Platform/Audio/AudioSource.h"
 #include "Features/SpinWheel/SpinWheelView.h"
 #include "Features/SpinWheel/SpinWheelViewRefs.h"
 #include "Features/SpinWheel/WheelSlice.h"
 #include "Kit/Configurations/DataAssets.h"
 #include "Kit/UIView/Views.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Node.h"

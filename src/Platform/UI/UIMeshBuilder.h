@@ -29,7 +29,7 @@ public:
     struct Batch {
         std::shared_ptr<Texture> texture;
         StencilOp stencilOp = StencilOp::Keep;
-        bool atlas = false;  // the glyph atlas, whose coordinates are in pixels (it may grow within a frame)
+        bool atlas = false;   // the glyph atlas, whose coordinates are in pixels (it may grow within a frame)
         float greyScale = 0;  // of the graphic's material
         ui_internal::Clip clip;
         int first = 0, count = 0;  // vertices

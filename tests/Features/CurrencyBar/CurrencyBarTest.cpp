@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Theme/Icons.h"
 #include "Features/CurrencyBar/CurrencyAnimationController.h"
 #include "Features/CurrencyBar/CurrencyAnimator.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
@@ -22,6 +21,7 @@
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/Utility/DataUtility.h"
 #include "Theme/Backdrop.h"
+#include "Theme/Icons.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "Features/DailyQuest/DailyQuestItem.h"
 #include "Features/DailyQuest/DailyQuestLayout.h"
 #include "Features/DailyQuest/DailyQuestView.h"
-#include "Platform/UI/UIMaterial.h"
 #include "Features/DailyQuest/DayTimer.h"
 #include "Features/ViewsFixture.h"
 #include "Kit/Configurations/DataAssets.h"
@@ -21,6 +20,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/UIMaterial.h"
 #include "Scripts/Data/Constants.h"
 #include "Theme/Icons.h"
 

@@ -234,8 +234,8 @@ TEST(SeasonPassGiftsFileTest, RecordsRoundTripWithTheirKeysInOrder) {
     SeasonPassRewardsSerializable chest{int(RewardType::Chest), 1, false, 3, {hammer}};
     const SeasonPassRewardsListWrapper wrapper{{chest}, {hammer, hammer}};
     const std::string json = wrapper.ToJson();
-    const std::vector<std::string> keys{"\"rewardType\"", "\"rewardValue\"", "\"isTimed\"",
-                                        "\"goldenKeysPerTier\"", "\"chestRewards\""};
+    const std::vector<std::string> keys{"\"rewardType\"", "\"rewardValue\"", "\"isTimed\"", "\"goldenKeysPerTier\"",
+                                        "\"chestRewards\""};
     size_t at = 0;
     for (const auto& key : keys) {
         const size_t found = json.find(key, at);

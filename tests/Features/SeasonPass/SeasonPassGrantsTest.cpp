@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -137,7 +136,8 @@ TEST_F(SeasonPassGrantsTest, TimedGameBoostersGrantNothingAndSaySo) {
         EventManager::DoFireChestRewarded(chest, RewardIcons::For("chest"));
         RunFor(3);
         EXPECT_EQ(Boosters(c.booster), before);
-        EXPECT_EQ(std::ranges::count(warnings, std::string(c.warning)), 2) << fmt::format("{}", fmt::join(warnings, " | "));
+        EXPECT_EQ(std::ranges::count(warnings, std::string(c.warning)), 2)
+            << fmt::format("{}", fmt::join(warnings, " | "));
     }
     Log::SetSink({});
 }

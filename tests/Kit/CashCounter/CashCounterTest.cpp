@@ -19,9 +19,15 @@ TEST(CashTextTest, AmountsFollowTheirDigitPattern) {
         std::string text;
     };
     const Case cases[] = {
-        {0, kCashFormat, "0"},          {0.4, kCashFormat, "0"},        {-0.4, kCashFormat, "0"},
-        {2.5, kCashFormat, "3"},        {-2.5, kCashFormat, "-3"},      {1234.49, kCashFormat, "1234"},
-        {12345678, kCashFormat, "12345678"}, {7, "000", "007"},        {1234, "000", "1234"},
+        {0, kCashFormat, "0"},
+        {0.4, kCashFormat, "0"},
+        {-0.4, kCashFormat, "0"},
+        {2.5, kCashFormat, "3"},
+        {-2.5, kCashFormat, "-3"},
+        {1234.49, kCashFormat, "1234"},
+        {12345678, kCashFormat, "12345678"},
+        {7, "000", "007"},
+        {1234, "000", "1234"},
         {0, "#", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatWhole(c.amount, c.pattern), c.text) << c.amount << " " << c.pattern;

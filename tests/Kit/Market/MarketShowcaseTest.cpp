@@ -56,7 +56,8 @@ TEST_F(MarketShowcaseTest, EveryViewDraws) {
     Run(1);
     // The bundle is the second page, however many pages the carousel holds.
     const int pages = revive.Get<ReviveView>()->totalItems;
-    revive.Get<ReviveViewRefs>()->scrollOffers->SetHorizontalNormalizedPosition(pages > 1 ? 1.f / float(pages - 1) : 0.f);
+    revive.Get<ReviveViewRefs>()->scrollOffers->SetHorizontalNormalizedPosition(pages > 1 ? 1.f / float(pages - 1)
+                                                                                          : 0.f);
     Run(0.1);
     Shot("revive-bundle.png");
     EXPECT_EQ(Log::FailedHandlers(), 0);
