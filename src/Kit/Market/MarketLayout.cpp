@@ -21,6 +21,8 @@
 #include "Theme/Palette.h"
 #include "Theme/Popup.h"
 
+namespace Casual::Market {
+
 namespace {
 using namespace Theme::Metrics;
 /// A card's buy button: smaller than a popup's, so the offer's words keep the card's width.
@@ -181,3 +183,5 @@ void RegisterMarketViews() {
     Catalogue::Register("Bank", [](Node& root) { BuildBankLayout(root); });
     Catalogue::Register("SpecialOffer", [](Node& root) { BuildSpecialOfferLayout(root); });
 }
+
+}  // namespace Casual::Market

@@ -12,8 +12,11 @@
 
 class Image;
 class ScrollRect;
-class SpecialBundleInAppItemView;
 class UIRect;
+
+namespace Casual::Market {
+
+class SpecialBundleInAppItemView;
 
 class MarketViewRefs : public BaseUIViewRefs {
 public:
@@ -89,3 +92,5 @@ protected:
 private:
     void OnPiggyBankPurchased();
 };
+
+}  // namespace Casual::Market

@@ -12,6 +12,8 @@
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/UI/KitViews/KitText.h"
 
+namespace Casual::Market {
+
 // Stored claim times ------------------------------------------------------------------------------------------------
 
 DateTime MarketState::GetFreeCoinsClaimTime(DateTime defaultValue) {
@@ -120,3 +122,5 @@ void WatchAdCoinsInAppItemView::BuyItem() {
     if (_adsBasedCoins) _adsBasedCoins->WatchAd();
     PlayButtonImpact();
 }
+
+}  // namespace Casual::Market

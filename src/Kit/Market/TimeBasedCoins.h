@@ -9,6 +9,8 @@
 
 class UserResourcesObserver;
 
+namespace Casual::Market {
+
 /// The claim times of the market's timed coins, kept in the scrambled store so that a restart does not reset them.
 class MarketState {
 public:
@@ -113,3 +115,5 @@ public:
 private:
     std::unique_ptr<IAdsBasedCoins> _adsBasedCoins;
 };
+
+}  // namespace Casual::Market

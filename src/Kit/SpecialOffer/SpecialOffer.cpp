@@ -8,6 +8,8 @@
 #include "Kit/Database/DatabaseManager.h"
 #include "Kit/Events/CurrencyEvents.h"
 
+namespace Casual::Market {
+
 // Stored state --------------------------------------------------------------------------------------------------------
 
 int SpecialOfferState::GetSpecialOfferIndex(int defaultValue) {
@@ -120,3 +122,5 @@ IOffer* OfferOrCurrent(IOffer* offer) { return offer ? offer : EventManager::DoF
 void ClaimOffer(IOffer* offer) {
     if (auto* controller = dynamic_cast<SpecialOfferController*>(offer)) controller->OfferClaimed();
 }
+
+}  // namespace Casual::Market

@@ -9,6 +9,8 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 
+namespace Casual::Market {
+
 /// The clock of the special offer on sale: it runs out `Time` seconds after the offer's start.
 class ITimeBasedOffer {
 public:
@@ -107,3 +109,5 @@ std::string OfferTimeText(double seconds);
 IOffer* OfferOrCurrent(IOffer* offer);
 /// Marks the offer bought, so the next one goes on sale.
 void ClaimOffer(IOffer* offer);
+
+}  // namespace Casual::Market

@@ -13,6 +13,8 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
 
+namespace Casual::Market {
+
 namespace {
 double Remaining(IOffer* offer) {
     ITimer* timer = offer ? offer->iTimer() : nullptr;
@@ -216,3 +218,5 @@ void SpecialOfferView::AnimateView() {
     if (Button* button = refs.IAPButton.Get()) button->node().SetLocalScale(0);
     _tweens.push_back(sequence);
 }
+
+}  // namespace Casual::Market

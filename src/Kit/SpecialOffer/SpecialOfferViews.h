@@ -11,6 +11,8 @@
 class Image;
 class UIRect;
 
+namespace Casual::Market {
+
 /// A bundle item that sells the special offer: bought, it pays the offer's coins and puts the next offer on sale.
 class SpecialOfferInAppItemView : public BundleInAppItemView {
 public:
@@ -101,3 +103,5 @@ private:
     WaitForSeconds waitOneSec{1};
     std::vector<TweenHandle> _tweens;
 };
+
+}  // namespace Casual::Market

@@ -18,6 +18,8 @@
 #include "Platform/UI/ScrollRect.h"
 #include "Scripts/UI/MenuUIFixture.h"
 
+using namespace Casual::Market;
+
 using namespace menu_test;
 
 namespace {

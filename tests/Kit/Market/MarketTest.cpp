@@ -20,6 +20,8 @@
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 
+using namespace Casual::Market;
+
 namespace {
 
 class MarketTest : public EconomyFixture {
