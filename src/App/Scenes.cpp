@@ -104,7 +104,7 @@ void BuildMenuScene(Scene& scene) {
     kit.Add<SpinWheelController>();
     kit.Add<DailyQuestController>();
     kit.Add<DayTimer>();
-    kit.Add<SpecialOfferController>();
+    kit.Add<Casual::Market::SpecialOfferController>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     scene.Create("LivesController").Add<LivesController>();
@@ -132,7 +132,7 @@ void RegisterScenes() {
     RegisterPauseView();
     RegisterSettingsView();
     RegisterShopView();
-    RegisterMarketViews();
+    Casual::Market::RegisterMarketViews();
     RegisterRetryView();
     RegisterGameMenuView();
     RegisterLivesViews();

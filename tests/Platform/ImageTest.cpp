@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Mask.h"
+#include "Platform/UI/UIMaterial.h"
 #include "UITestSupport.h"
 
 using namespace ui_test;
@@ -16,6 +17,28 @@ protected:
         return all ? float(lit) / float(all) : 0.f;
     }
 };
+
+// The grey-scale material draws a colour as a grey of its own brightness, in a batch of its own, and leaves the
+// graphics without it in their colours.
+TEST_F(ImageTest, TheGreyScaleMaterialGreysOnlyItsGraphics) {
+    Canvas& canvas = MakeCanvas();
+    UIRect& plain = MakeRect(canvas.node(), "Plain", {-200, 0}, {200, 200});
+    plain.node().Add<Image>().color = Vec4(1, 0, 0, 1);
+    UIRect& greyed = MakeRect(canvas.node(), "Greyed", {200, 0}, {200, 200});
+    auto& image = greyed.node().Add<Image>();
+    image.color = Vec4(1, 0, 0, 1);
+    image.material = UIMaterial::GreyScale();
+    Render();
+    EXPECT_EQ(UI::Stats().drawCalls, 2);
+    const Vec2 p = plain.ScreenRect().Center(), g = greyed.ScreenRect().Center();
+    const auto red = PixelAt(int(p.x), int(p.y));
+    EXPECT_GT(red[0], 240);
+    EXPECT_LT(red[1], 15);
+    const auto grey = PixelAt(int(g.x), int(g.y));
+    EXPECT_NEAR(grey[0], 0.299 * 255, 3);
+    EXPECT_NEAR(grey[1], grey[0], 2);
+    EXPECT_NEAR(grey[2], grey[0], 2);
+}
 
 // A filled image at one half draws exactly the half its method and origin say, plain or sliced.
 TEST_F(ImageTest, FilledAtOneHalfDrawsHalf) {

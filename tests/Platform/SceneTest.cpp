@@ -161,6 +161,31 @@ TEST_F(SceneTest, RoutinesWaitOnTheirOwnClocksAndNest) {
     EXPECT_EQ(Routines::Count(), 0);
 }
 
+// A kept wait waits its whole length each time it is awaited, counted from that moment, in game time.
+TEST_F(SceneTest, AKeptWaitWaitsAfreshEachTime) {
+    struct Ticker : Component {
+        WaitForSeconds waitOneSec{1};
+        std::vector<double> at;
+        Routine Run() {
+            for (int i = 0; i < 3; ++i) {
+                co_await waitOneSec;
+                at.push_back(Time::Now());
+            }
+        }
+    };
+    Node& n = SceneManager::CreateNode("ticker");
+    auto& t = n.Add<Ticker>();
+    const double start = Time::Now();
+    Routines::Start(t, t.Run());
+    Time::SetScale(0);
+    for (int i = 0; i < 30; ++i) Engine::Step(1 / 60.0);
+    EXPECT_TRUE(t.at.empty());
+    Time::SetScale(1);
+    for (int i = 0; i < 200; ++i) Engine::Step(1 / 60.0);
+    ASSERT_EQ(t.at.size(), 3u);
+    for (size_t i = 0; i < t.at.size(); ++i) EXPECT_NEAR(t.at[i] - start, double(i + 1), 0.05) << i;
+}
+
 TEST_F(SceneTest, TransformsComposeThroughParentsAndKeepWorldPoseOnReparent) {
     Node& parent = SceneManager::CreateNode("parent");
     parent.SetPosition({10, 0, 0});

@@ -367,7 +367,10 @@ void CurrencyAnimator::PlayGenericReward(std::string text, std::string icon) {
     EnableOverlay(true);
     Node& card = SceneManager::Instantiate(genericReward, animContainer.Get(), "Generic Reward");
     if (animFrom) card.SetPosition(animFrom->Position());
-    if (auto* image = card.GetInChildren<Theme::IconImage>(true); image && !icon.empty()) image->SetIcon(icon);
+    // The reward's own picture, not the burst of light behind it.
+    Node* iconNode = card.Find("Icon");
+    if (auto* image = iconNode ? iconNode->Get<Theme::IconImage>() : nullptr; image && !icon.empty())
+        image->SetIcon(icon);
     if (auto* label = card.GetInChildren<Text>(true)) label->SetText(std::move(text));
     auto* rect = card.Get<UIRect>();
     if (rect) MoveAnchored(*rect, Vec2(0), kCardMoveSeconds);

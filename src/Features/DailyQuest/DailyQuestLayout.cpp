@@ -15,6 +15,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Layout.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/UIMaterial.h"
 #include "Platform/UI/UIRect.h"
 #include "Theme/Box.h"
 #include "Theme/Icons.h"
@@ -79,6 +80,7 @@ DailyQuestView& BuildDailyQuestLayout(Node& root) {
     reward.node().Add<CanvasGroup>();
     refs.rewardObj = reward.node();
     refs.imgsGreyScale.push_back(reward.Icon("chest", Size::Large, "imgReward"));
+    refs.matGreyScale = UIMaterial::GreyScale();
     refs.txtRewardAmount = reward.Text(TextStyle::Reward, {}, "txtRewardAmount");
     refs.btnClaim = normal.Button("DailyQuest.Claim", ButtonStyle::Primary, "btnClaim");
 

@@ -26,7 +26,6 @@ void SetActive(const Handle<Node>& node, bool active) {
 void DailyQuestView::Initialize() {
     BaseUIViewController::Initialize();
     if (!_ViewRefs) return;
-    for (const Handle<Image>& image : _ViewRefs->imgsGreyScale) _colours.push_back(image ? image->color : Vec4(1));
     if (!_ViewRefs->dailyQuestItemPrefab || !_ViewRefs->container) return;
     const Quest& quest = DailyQuestController::GetCurrentQuest();
     const DailyQuestData* data = DailyQuestController::dailyTasksData;
@@ -83,9 +82,8 @@ void DailyQuestView::UpdateStats() {
 }
 
 void DailyQuestView::SetGreyScale(bool grey) {
-    const auto& images = _ViewRefs->imgsGreyScale;
-    for (size_t i = 0; i < images.size(); ++i)
-        if (images[i]) images[i]->SetColor(grey ? kGrey : (i < _colours.size() ? _colours[i] : Vec4(1)));
+    for (const Handle<Image>& image : _ViewRefs->imgsGreyScale)
+        if (image) image->material = grey ? _ViewRefs->matGreyScale : nullptr;
 }
 
 void DailyQuestView::Claim() {

@@ -16,8 +16,6 @@ class DailyQuestItem;
 class DailyQuestView : public BaseUIViewController<DailyQuestViewRefs> {
 public:
     static constexpr float kRewardRise = 200, kRewardRiseSeconds = 0.75f, kRewardFadeSeconds = 1;
-    /// The colour the reward's pictures take while it cannot be claimed.
-    static constexpr Vec4 kGrey{0.55f, 0.55f, 0.6f, 1};
 
     void Show(const std::any& model) override;
 
@@ -41,7 +39,6 @@ private:
     void OnUpdateTimer(std::string text);
     void ClaimEnded();
 
-    std::vector<Vec4> _colours;
     std::vector<TweenHandle> _tweens;
     ListenerId _claim = 0, _close = 0;
 };

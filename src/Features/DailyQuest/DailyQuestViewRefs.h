@@ -10,6 +10,7 @@ class Button;
 class Image;
 class Node;
 class Text;
+class UIMaterial;
 
 /// The daily quest popup's parts, filled in by its layout.
 class DailyQuestViewRefs : public BaseUIViewRefs {
@@ -19,6 +20,8 @@ public:
     Handle<Node> container;
     /// The reward's pictures, greyed while the reward cannot be claimed.
     std::vector<Handle<Image>> imgsGreyScale;
+    /// What greys them.
+    const UIMaterial* matGreyScale = nullptr;
     Handle<Button> btnClaim, btnClose;
     /// What shows before the reward is claimed, and after.
     Handle<Node> normal, claimed;

@@ -27,18 +27,21 @@
 
 namespace {
 using Theme::Palette;
-// Four slots a row fit the popup's body with room between them.
-constexpr Vec2 kSlotSize{210, 330};
-constexpr Vec2 kSlotSpacing{18, 22};
+// Four slots a row fit the popup's body (784 wide) with room between them, each tall enough for the day, the
+// picture, the amount, the claim button and the progress bar, none over another.
+constexpr Vec2 kSlotSize{184, 360};
+constexpr Vec2 kSlotSpacing{14, 22};
 constexpr int kColumns = 4;
 constexpr float kSlotRadius = 34;
 constexpr float kSlotRim = 6;
 constexpr float kIconSide = 110;
 constexpr float kStateHeight = 96;
 constexpr float kStateIconSide = 72;
-constexpr Vec2 kClaimButton{180, 96};
-constexpr float kBarWidth = 170;
+constexpr Vec2 kClaimButton{160, 96};
+constexpr float kBarWidth = 150;
 constexpr float kBarHeight = 30;
+/// Clear of the claim button's lip above it.
+constexpr float kBarGap = 18;
 
 /// A node filling the slot's state area, holding one state's look.
 Node& StatePart(Node& area, const char* name) {
@@ -101,9 +104,9 @@ void BuildDailyRewardItem(Node& root, int index) {
     item.locked = locked;
 
     UIRect& barHolder = UIRect::Create(column.node(), "progressUp");
-    barHolder.node().Add<LayoutElement>().SetPreferredSize({kBarWidth, kBarHeight});
+    barHolder.node().Add<LayoutElement>().SetPreferredSize({kBarWidth, kBarHeight + kBarGap});
     Theme::ProgressBar& bar = Theme::MakeProgressBar(barHolder.node(), kBarWidth, box.RefName("progressUp"));
-    bar.node().Get<UIRect>()->Stretch();
+    bar.node().Get<UIRect>()->Stretch({0, 0, 0, kBarGap});
     if (bar.label) bar.label->node().SetActive(false);
     item.progressUp = barHolder.node();
     item.progressUpFilled = &bar;
@@ -114,7 +117,8 @@ DailyRewardView& BuildDailyRewardLayout(Node& root) {
     auto popup = Theme::Popup(root, "DailyReward.Title");
     auto& refs = root.Add<DailyRewardViewRefs>();
     refs.btnClose = popup.CloseButton("btnClose");
-    popup.body.Icon("gift", Size::Hero);
+    // A large rather than hero picture keeps the tall popup clear of the currency bar above it.
+    popup.body.Icon("gift", Size::Large);
     popup.body.Text(TextStyle::Body, "DailyReward.Message");
 
     UIRect& grid = UIRect::Create(popup.body.node(), "Slots");

@@ -17,6 +17,8 @@
 #include "Scripts/Data/PendingGrants.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 
+using namespace Casual::Market;
+
 namespace {
 using GameEnum::AssetType;
 

@@ -6,7 +6,9 @@
 #include "Platform/Core/Handle.h"
 #include "Platform/Scene/Scene.h"
 
+namespace Casual::Market {
 class BaseInAppItemView;
+}
 class Button;
 class DailyRewardItem;
 class Node;
@@ -17,7 +19,7 @@ class DailyRewardViewRefs : public BaseUIViewRefs {
 public:
     Handle<Button> btnClose;
     /// Market items placed in the popup, told each time it shows.
-    std::vector<Handle<BaseInAppItemView>> Items;
+    std::vector<Handle<Casual::Market::BaseInAppItemView>> Items;
     /// Makes one slot under the container.
     Template dailyRewardPrefab;
     Handle<Node> container;

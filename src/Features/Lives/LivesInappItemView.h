@@ -3,7 +3,9 @@
 #include "Platform/Core/Handle.h"
 #include "Platform/Scene/Component.h"
 
+namespace Casual::Market {
 struct MarketItemData;
+}
 class Text;
 
 /// The market's line for an offer of infinite lives: it shows the hours the offer gives where other lines show
@@ -11,7 +13,7 @@ class Text;
 class LivesInappItemView : public Component {
 public:
     /// The offer shown; its `Coins` holds hours.
-    const MarketItemData* ProductData = nullptr;
+    const Casual::Market::MarketItemData* ProductData = nullptr;
     /// Where the amount is written; none: nothing is.
     Handle<Text> CoinsText;
 

@@ -3,6 +3,6 @@
 #include "Kit/Market/InAppItemData.h"
 
 /// A market offer of infinite lives: its `Coins` holds the hours of infinite lives it gives.
-struct LivesMarketItemData : MarketItemData {
+struct LivesMarketItemData : Casual::Market::MarketItemData {
     NAMED_FIELDS(LivesMarketItemData, Product, Coins, prefKey, BundleData)
 };

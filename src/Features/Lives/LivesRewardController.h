@@ -1,6 +1,8 @@
 #pragma once
 
+namespace Casual::Market {
 struct MarketItemData;
+}
 
 /// The market's lives reward: an item's `Coins` holds hours of infinite lives.
 class LivesRewardController {
@@ -8,5 +10,5 @@ public:
     static constexpr float kSecondsPerHour = 3600;
 
     /// Grants `data.Coins` hours of infinite lives through the hub.
-    void GiveReward(const MarketItemData& data);
+    void GiveReward(const Casual::Market::MarketItemData& data);
 };

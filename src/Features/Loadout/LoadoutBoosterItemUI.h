@@ -49,7 +49,8 @@ public:
     bool isBoosterSelected = false;
 
     Handle<CanvasGroup> canvasGroup;
-    Handle<UIRect> quantityTextContainer, addButtonRT;
+    /// The badge, the count's own rect inside it, and the "+".
+    Handle<UIRect> quantityTextContainer, quantityTextRT, addButtonRT;
     Handle<Text> quantityText;
     Handle<Button> useBoosterButton, addButton;
     Handle<Image> boosterBackground;

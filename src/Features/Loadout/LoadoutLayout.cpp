@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "Features/Loadout/LoadoutBoosterItemUI.h"
 #include "Features/Loadout/LoadoutGameplayView.h"
@@ -164,6 +165,7 @@ LoadoutBoosterItemUI& BuildBoosterItem(Theme::Box& row, const std::string& view,
     count.countText->refName = RefName(owner, "quantityText");
     item.quantityTextContainer = count.Get<UIRect>();
     item.quantityText = count.countText;
+    item.quantityTextRT = count.countText->Get<UIRect>();
 
     // The "+", which offers more; its own group makes it take no touches while the booster is locked.
     Theme::Badge& plus = Theme::AddBadge(button.node(), 0);
@@ -195,9 +197,11 @@ LoadoutBoosterItemUI& BuildBoosterItem(Theme::Box& row, const std::string& view,
     return item;
 }
 
-void BuildBoosterRow(Theme::Box& body, const std::string& view) {
+std::vector<LoadoutBoosterItemUI*> BuildBoosterRow(Theme::Box& body, const std::string& view) {
     Theme::Box row = body.Row(kItemSpacing);
-    for (size_t i = 0; i < kBoosters.size(); ++i) BuildBoosterItem(row, view, i);
+    std::vector<LoadoutBoosterItemUI*> items;
+    for (size_t i = 0; i < kBoosters.size(); ++i) items.push_back(&BuildBoosterItem(row, view, i));
+    return items;
 }
 
 /// The streak card: the reward's picture, "Win Streak" over the bar and the info button; the locked overlay with its
@@ -252,7 +256,9 @@ LoadoutView& BuildLoadoutLayout(Node& root) {
     refs.Title = popup.title;
     refs.CloseButton = popup.CloseButton("CloseButton");
     popup.body.Text(TextStyle::Body, "Loadout.Choose");
-    BuildBoosterRow(popup.body, id);
+    const auto items = BuildBoosterRow(popup.body, id);
+    refs.tutorialBooster1 = &items.at(0)->node();
+    refs.tutorialBooster2 = &items.at(1)->node();
     BuildStreakCard(popup.body, refs);
     refs.PlayButton = popup.body.Button("Common.Play", ButtonStyle::Primary, "PlayButton");
     return root.Add<LoadoutView>();

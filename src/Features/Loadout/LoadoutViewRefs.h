@@ -30,4 +30,6 @@ public:
     /// The bar that streakFill and streakText belong to.
     Handle<Theme::ProgressBar> streakBar;
     Handle<StreakIcon> streakIcon;
+    /// The two booster items, where a booster's first-use lesson points.
+    Handle<Node> tutorialBooster1, tutorialBooster2;
 };

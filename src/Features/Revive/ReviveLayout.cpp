@@ -26,6 +26,8 @@ using namespace Theme::Metrics;
 /// One offer of the carousel fills the body's width.
 constexpr Vec2 kOffer{kPopupWidth - 2 * (kFrame + kBodyPadding), 270};
 constexpr float kOfferGap = 16;
+/// Room above and below a card for its rim and lip, which the carousel's mask would cut.
+constexpr float kOfferInset = 10;
 /// Coins for an advert, the revive bundle and the golden ticket.
 constexpr int kOfferCount = 3;
 
@@ -52,7 +54,7 @@ UIRect& OfferSlot(Node& content, int index) {
 Theme::Box OfferCard(Node& content, int index, const std::string& owner) {
     UIRect& slot = OfferSlot(content, index);
     Theme::Box card = Theme::Box(slot.node(), owner).Card();
-    card.node().Get<UIRect>()->Stretch({kOfferGap, 0, kOfferGap, 0});
+    card.node().Get<UIRect>()->Stretch({kOfferGap, kOfferInset, kOfferGap, kOfferInset});
     return card;
 }
 
@@ -83,7 +85,7 @@ void BuildOffers(Theme::Box& box, ReviveViewRefs& refs) {
         if (items[index].section == ShopSection::Revive) {
             Theme::Box slot(OfferSlot(content.node(), 1).node(), box.Owner());
             BaseInAppItem& bundle = BuildShopItemCard(slot, items[index], int(index));
-            bundle.node().Get<UIRect>()->Stretch({kOfferGap, 0, kOfferGap, 0});
+            bundle.node().Get<UIRect>()->Stretch({kOfferGap, kOfferInset, kOfferGap, kOfferInset});
             refs.bundleOffer = bundle.node().Parent();
             break;
         }

@@ -361,9 +361,11 @@ void ReviveView::StartCarousel() {
     const int start = RemoteConfig::seasonPassStartLevel;
     if (Constants::GoldSeasonPassActivated() || start == -1 || level < start) {
         SetShown(_ViewRefs->goldenTicketOffer, false);
+        LayOutOffers();
         return;
     }
     SetShown(_ViewRefs->goldenTicketOffer, true);
+    LayOutOffers();
     ScrollRect* scroll = _ViewRefs->scrollOffers.Get();
     if (!scroll) return;
     StopCarousel();
@@ -378,6 +380,27 @@ void ReviveView::StartCarousel() {
         scrollSequence.AppendInterval(delayBetweenScrolls);
     }
     scrollSequence.SetLoops(-1);
+}
+
+void ReviveView::LayOutOffers() {
+    ScrollRect* scroll = _ViewRefs->scrollOffers.Get();
+    UIRect* content = scroll ? scroll->content.Get() : nullptr;
+    if (!content) return;
+    // Side by side in their order, the shown offers alone: a hidden one leaves no blank page to scroll onto.
+    int shown = 0;
+    float width = 0;
+    for (const Handle<Node>& offer : {_ViewRefs->keepUpOffer, _ViewRefs->bundleOffer, _ViewRefs->goldenTicketOffer}) {
+        UIRect* slot = offer ? offer->Get<UIRect>() : nullptr;
+        if (!slot || !offer->ActiveSelf()) continue;
+        width = slot->SizeDelta().x;
+        slot->SetAnchoredPosition({float(shown) * width, slot->AnchoredPosition().y});
+        ++shown;
+    }
+    if (shown == 0) return;
+    const int before = totalItems;
+    totalItems = shown;
+    content->SetSizeDelta({float(shown) * width, content->SizeDelta().y});
+    if (before != shown) scroll->SetHorizontalNormalizedPosition(0);
 }
 
 void ReviveView::StopCarousel() {

@@ -88,6 +88,8 @@ private:
     void ShowStreakWarning();
     void ShowHeartWarning(bool shown);
     void StartCarousel();
+    /// Places the shown offers side by side and sizes the carousel to them.
+    void LayOutOffers();
     void StopCarousel();
     void HandleScrollValueChange(Vec2 position);
     void OnUserDragged();

@@ -11,8 +11,8 @@ namespace {
 // Rewards hold chests of rewards, never deeper; anything nested further is not a file the game wrote.
 constexpr int kDeepestNesting = 8;
 
-void Write(DataWriter to, const SeasonPassRewards& reward) {
-    to.Member("rewardType").Set(int(reward.rewardType));
+void Write(DataWriter to, const SeasonPassRewardsSerializable& reward) {
+    to.Member("rewardType").Set(reward.rewardType);
     to.Member("rewardValue").Set(reward.rewardValue);
     to.Member("isTimed").Set(reward.isTimed);
     to.Member("goldenKeysPerTier").Set(reward.goldenKeysPerTier);
@@ -21,24 +21,21 @@ void Write(DataWriter to, const SeasonPassRewards& reward) {
     for (const auto& content : reward.chestRewards) Write(contents.Append(), content);
 }
 
-void WriteList(DataWriter to, const std::vector<SeasonPassRewards>& rewards) {
+void WriteList(DataWriter to, const std::vector<SeasonPassRewardsSerializable>& rewards) {
     to.MakeArray();
     for (const auto& reward : rewards) Write(to.Append(), reward);
 }
 
-bool Read(const DataCursor& at, SeasonPassRewards& out) {
+bool Read(const DataCursor& at, SeasonPassRewardsSerializable& out) {
     if (!at.IsObject()) {
         at.Fault("expected an object");
         return false;
     }
-    int type = 0;
-    if (!at.Member("rewardType").Get(type)) return false;
-    if (type < int(RewardType::Coins) || type > int(RewardType::LoadoutRocket)) {
+    if (!at.Member("rewardType").Get(out.rewardType)) return false;
+    if (out.rewardType < int(RewardType::Coins) || out.rewardType > int(RewardType::LoadoutRocket)) {
         at.Member("rewardType").Fault("not a reward type");
         return false;
     }
-    out.rewardType = RewardType(type);
-    out.rewardIcon = nullptr;
     if (!at.Member("rewardValue").Get(out.rewardValue) || !at.Member("isTimed").Get(out.isTimed)) return false;
     if (auto keys = at.Member("goldenKeysPerTier"); keys.IsPresent() && !keys.Get(out.goldenKeysPerTier)) return false;
     out.chestRewards.clear();
@@ -52,18 +49,69 @@ bool Read(const DataCursor& at, SeasonPassRewards& out) {
     return true;
 }
 
-bool ReadList(const DataCursor& at, std::vector<SeasonPassRewards>& out) {
+bool ReadList(const DataCursor& at, std::vector<SeasonPassRewardsSerializable>& out) {
     if (!at.IsArray()) {
         at.Fault("expected an array");
         return false;
     }
-    std::vector<SeasonPassRewards> rewards(at.Size());
-    for (size_t i = 0; i < rewards.size(); ++i)
-        if (!Read(at.Element(i), rewards[i])) return false;
-    out = std::move(rewards);
+    out.resize(at.Size());
+    for (size_t i = 0; i < out.size(); ++i)
+        if (!Read(at.Element(i), out[i])) return false;
     return true;
 }
+
+std::vector<SeasonPassRewardsSerializable> ToRecords(const std::vector<SeasonPassRewards>& rewards) {
+    std::vector<SeasonPassRewardsSerializable> records;
+    records.reserve(rewards.size());
+    for (const auto& reward : rewards) records.push_back(SeasonPassRewardsSerializable::From(reward));
+    return records;
+}
+
+std::vector<SeasonPassRewards> ToRewards(const std::vector<SeasonPassRewardsSerializable>& records) {
+    std::vector<SeasonPassRewards> rewards;
+    rewards.reserve(records.size());
+    for (const auto& record : records) rewards.push_back(record.ToRewards());
+    return rewards;
+}
 }  // namespace
+
+SeasonPassRewardsSerializable SeasonPassRewardsSerializable::From(const SeasonPassRewards& reward) {
+    SeasonPassRewardsSerializable record{
+        int(reward.rewardType), reward.rewardValue, reward.isTimed, reward.goldenKeysPerTier, {}};
+    record.chestRewards = ToRecords(reward.chestRewards);
+    return record;
+}
+
+SeasonPassRewards SeasonPassRewardsSerializable::ToRewards() const {
+    SeasonPassRewards reward;
+    reward.rewardType = RewardType(rewardType);
+    reward.rewardValue = rewardValue;
+    reward.isTimed = isTimed;
+    reward.goldenKeysPerTier = goldenKeysPerTier;
+    reward.chestRewards = ::ToRewards(chestRewards);
+    return reward;
+}
+
+std::string SeasonPassRewardsListWrapper::ToJson() const {
+    DataWriter root;
+    root.MakeObject();
+    WriteList(root.Member("unclaimedFreeRewards"), unclaimedFreeRewards);
+    WriteList(root.Member("unclaimedGoldRewards"), unclaimedGoldRewards);
+    return root.Dump(2);
+}
+
+std::optional<SeasonPassRewardsListWrapper> SeasonPassRewardsListWrapper::FromJson(const std::string& text,
+                                                                                   const char* source) {
+    if (JsonNestsDeeperThan(text, kDeepestNesting)) return std::nullopt;
+    const DataDocument document = DataDocument::Parse(text, source);
+    SeasonPassRewardsListWrapper wrapper;
+    const bool ok = document.IsValid() &&
+                    ReadList(document.Root().Member("unclaimedFreeRewards"), wrapper.unclaimedFreeRewards) &&
+                    ReadList(document.Root().Member("unclaimedGoldRewards"), wrapper.unclaimedGoldRewards);
+    for (const auto& fault : document.Faults()) Log::Warning("{}", fault);
+    if (!ok) return std::nullopt;
+    return wrapper;
+}
 
 void SeasonPassGifts::AddOrMergeReward(std::vector<SeasonPassRewards>& into, const SeasonPassRewards& reward) {
     if (reward.rewardType == RewardType::Chest) return;
@@ -90,11 +138,8 @@ void SeasonPassGifts::MergeRewards(std::vector<SeasonPassRewards>& into,
 std::filesystem::path SeasonPassGifts::Path() { return Assets::DataFolder() / kFileName; }
 
 bool SeasonPassGifts::Save() const {
-    DataWriter root;
-    root.MakeObject();
-    WriteList(root.Member("unclaimedFreeRewards"), free);
-    WriteList(root.Member("unclaimedGoldRewards"), gold);
-    const bool saved = Files::WriteAtomic(Path(), root.Dump(2));
+    const SeasonPassRewardsListWrapper wrapper{ToRecords(free), ToRecords(gold)};
+    const bool saved = Files::WriteAtomic(Path(), wrapper.ToJson());
     if (saved) Log::Info("Season pass rewards saved to: {}", Path().string());
     return saved;
 }
@@ -105,21 +150,15 @@ bool SeasonPassGifts::Load() {
         Log::Warning("No saved season pass rewards found at: {}", Path().string());
         return false;
     }
-    std::vector<SeasonPassRewards> readFree, readGold;
-    bool ok = !JsonNestsDeeperThan(*text, kDeepestNesting);
-    if (ok) {
-        const DataDocument document = DataDocument::Parse(*text, kFileName);
-        ok = document.IsValid() && ReadList(document.Root().Member("unclaimedFreeRewards"), readFree) &&
-             ReadList(document.Root().Member("unclaimedGoldRewards"), readGold);
-        for (const auto& fault : document.Faults()) Log::Warning("{}", fault);
-    }
-    if (!ok) {
+    const std::optional<SeasonPassRewardsListWrapper> wrapper =
+        SeasonPassRewardsListWrapper::FromJson(*text, kFileName);
+    if (!wrapper) {
         Files::KeepAside(Path(), "the season pass gifts cannot be read");
         Log::Warning("No saved season pass rewards found at: {}", Path().string());
         return false;
     }
-    free = std::move(readFree);
-    gold = std::move(readGold);
+    free = ToRewards(wrapper->unclaimedFreeRewards);
+    gold = ToRewards(wrapper->unclaimedGoldRewards);
     Log::Info("Season pass rewards loaded from: {}", Path().string());
     return true;
 }

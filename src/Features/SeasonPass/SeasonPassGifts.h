@@ -1,9 +1,34 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Features/SeasonPass/SeasonPassRewards.h"
+
+/// A reward as the gifts file holds it: the type as its number and no icon, which is the running game's.
+struct SeasonPassRewardsSerializable {
+    int rewardType = int(RewardType::Coins);
+    int rewardValue = 0;
+    bool isTimed = false;
+    int goldenKeysPerTier = 0;
+    std::vector<SeasonPassRewardsSerializable> chestRewards;
+
+    static SeasonPassRewardsSerializable From(const SeasonPassRewards& reward);
+    SeasonPassRewards ToRewards() const;
+    bool operator==(const SeasonPassRewardsSerializable&) const = default;
+};
+
+/// The whole gifts file: the free and the gold lists.
+struct SeasonPassRewardsListWrapper {
+    std::vector<SeasonPassRewardsSerializable> unclaimedFreeRewards;
+    std::vector<SeasonPassRewardsSerializable> unclaimedGoldRewards;
+
+    std::string ToJson() const;
+    /// The file's record; nothing when it is damaged, with the faults logged under `source`.
+    static std::optional<SeasonPassRewardsListWrapper> FromJson(const std::string& text, const char* source);
+};
 
 /// The rewards of past seasons that were reached but never claimed, kept until the player collects them in the
 /// gifts popup. They live in memory and in "seasonpass_rewards.json" in the data folder, so a relaunch before the

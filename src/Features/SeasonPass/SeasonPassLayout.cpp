@@ -32,6 +32,8 @@
 #include "Theme/TextStyle.h"
 
 namespace {
+/// The amount under each of the chest screen's pictures.
+constexpr float kChestAmountWidth = 200, kChestAmountHeight = 64;
 using namespace Theme::Metrics;
 using Theme::Palette;
 
@@ -318,14 +320,24 @@ SeasonPassView& BuildSeasonPassLayout(Node& root) {
     auto chestPanel = Overlay(root, "ChestRewardScreen", "SeasonPass.ChestTitle");
     auto& chest = chestPanel.root->Add<ChestRewardScreen>();
     chest.chestIcon = chestPanel.body.Icon("chest", Size::Hero);
-    Theme::Box slots = chestPanel.body.Row(16);
+    // Each kind's picture carries its amount below it, so a kind the chest does not hold takes no room in the row
+    // and the row stays centred on what it shows.
+    Theme::Box slots = chestPanel.body.Row(28);
     for (size_t type = 0; type < chest.rewardIcons.size(); ++type) {
-        Theme::Box slot = Theme::Box::Column(slots.node(), "ChestRewardScreen", 4);
         chest.rewardIcons[type] =
-            slot.Icon(RewardIcons::DefaultFor(RewardType(type)), Size::Medium, fmt::format("rewardIcons[{}]", type));
-        chest.rewardTexts[type] = slot.Text(TextStyle::Label, {}, fmt::format("rewardTexts[{}]", type));
+            slots.Icon(RewardIcons::DefaultFor(RewardType(type)), Size::Medium, fmt::format("rewardIcons[{}]", type));
+        UIRect& amount = UIRect::Create(chest.rewardIcons[type]->node(), "Amount");
+        amount.SetAnchors({0.5f, 0}, {0.5f, 0});
+        amount.SetPivot({0.5f, 1});
+        amount.SetSizeDelta({kChestAmountWidth, kChestAmountHeight});
+        amount.SetAnchoredPosition({0, -4});
+        Text& text = amount.node().Add<Text>();
+        Theme::Apply(text, TextStyle::Label);
+        text.refName = fmt::format("ChestRewardScreen/rewardTexts[{}]", type);
+        chest.rewardTexts[type] = &text;
         chest.rewardIcons[type]->node().SetActive(false);
     }
+    chestPanel.body.Space(kChestAmountHeight);
     refs.chestRewardScreen = chestPanel.root;
     chestPanel.root->SetActive(false);
     return root.Add<SeasonPassView>();

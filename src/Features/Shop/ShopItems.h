@@ -26,7 +26,7 @@ class BaseInAppItem : public Component {
 public:
     /// The record the boosters go to; the shared one unless a builder sets another.
     UserResourcesObserver* userResourcesObserver = nullptr;
-    InAppProduct inAppProduct;
+    Casual::Market::InAppProduct inAppProduct;
     Handle<Button> buyButton;
     /// The line the store's sheet shows.
     std::string title;
@@ -162,7 +162,7 @@ constexpr std::span<const std::string_view> EnumNames(ShopSection) { return kSho
 struct ShopItemRow {
     ShopItemKind kind = ShopItemKind::CoinsInApp;
     ShopSection section = ShopSection::Market;
-    InAppProduct product;
+    Casual::Market::InAppProduct product;
     std::string titleKey;
     std::string icon = "coin";
     int amount = 0;

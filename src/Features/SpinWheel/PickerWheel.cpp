@@ -6,6 +6,8 @@
 #include "Kit/Events/MetaEvents.h"
 #include "Kit/Haptics/HapticImpact.h"
 #include "Kit/Sounds/SoundsController.h"
+#include "Kit/Sounds/StoredSwitches.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
@@ -31,7 +33,7 @@ void TurnZ(Node& node, float degrees) { node.SetLocalEuler({0, 0, degrees}); }
 
 void PickerWheel::OnCreate() {
     // Seeded from the game's source, so that a seeded run picks the same pieces.
-    _rand.seed(Random::Engine()());
+    rand.seed(Random::Engine()());
     const int n = int(wheelPieces.size());
     pieceAngle = n > 0 ? 360 / n : 0;
     halfPieceAngle = float(pieceAngle) / 2;
@@ -49,6 +51,16 @@ void PickerWheel::OnCreate() {
         if (piece.Chance > 0) nonZeroChancesIndices.push_back(i);
     }
     if (nonZeroChancesIndices.empty()) Log::Error("You can't set all pieces chance to zero");
+
+    if (!tickAudioClip)
+        if (const SoundsController* sounds = SoundsController::Instance())
+            tickAudioClip = sounds->GetSoundClip(tickSound);
+    if (audioSource) {
+        audioSource->playOnAwake = false;
+        audioSource->clip = tickAudioClip;
+        audioSource->SetVolume(volume);
+        audioSource->SetPitch(pitch);
+    }
 }
 
 void PickerWheel::OnDestroy() { CommonUtil::StopAllTweens(_tweens); }
@@ -84,7 +96,7 @@ void PickerWheel::DrawPiece(int index, Node& piece) {
 }
 
 int PickerWheel::GetRandomPieceIndex() {
-    const double r = std::uniform_real_distribution<double>(0, 1)(_rand);
+    const double r = std::uniform_real_distribution<double>(0, 1)(rand);
     const double x = r * accumulatedWeight;
     for (const WheelPiece& piece : wheelPieces)
         if (piece._weight >= x) return piece.Index;
@@ -95,7 +107,7 @@ float PickerWheel::StopAngle(int index) {
     const float a = -float(pieceAngle * index);
     const float left = std::fmod(a + halfPieceAngleWithPaddings, 360.f);
     const float right = std::fmod(a - halfPieceAngleWithPaddings, 360.f);
-    return std::uniform_real_distribution<float>(std::min(left, right), std::max(left, right))(_rand);
+    return std::uniform_real_distribution<float>(std::min(left, right), std::max(left, right))(rand);
 }
 
 void PickerWheel::SetDiscAngle(float degrees) {
@@ -111,8 +123,7 @@ void PickerWheel::Spin() {
 
     int index = GetRandomPieceIndex();
     if (index < int(wheelPieces.size()) && wheelPieces[index].Chance <= 0 && !nonZeroChancesIndices.empty())
-        index =
-            nonZeroChancesIndices[std::uniform_int_distribution<size_t>(0, nonZeroChancesIndices.size() - 1)(_rand)];
+        index = nonZeroChancesIndices[std::uniform_int_distribution<size_t>(0, nonZeroChancesIndices.size() - 1)(rand)];
     _picked = index;
     const float target = -(StopAngle(index) + kTurnPerSecond * spinDuration);
 
@@ -149,7 +160,9 @@ void PickerWheel::TickCheck() {
 }
 
 void PickerWheel::Tick() {
-    SoundsController::PlaySound(tickSound);
+    // The player's sound switches hold for the wheel's own source as for every other effect.
+    if (audioSource && audioSource->clip && StoredSwitches::Sound() != 0 && SoundsController::SoundEffects())
+        audioSource->PlayOneShot(audioSource->clip);
     if (GamePersistentVariable::IsVibrate) HapticImpact::LowHapticImpact();
     if (!indicator) return;
     Handle<Node> pointer = indicator;

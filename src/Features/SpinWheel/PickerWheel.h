@@ -6,12 +6,14 @@
 
 #include "Features/SpinWheel/WheelPiece.h"
 #include "Kit/Sounds/SoundType.h"
+#include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Handle.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tween/TweenHandle.h"
 
+class AudioSource;
 class Node;
 
 /// A prize wheel of 2 to 12 pieces. A spin picks a piece at random in proportion to the weights, then turns the
@@ -32,6 +34,11 @@ public:
     Handle<Node> wheelPiecesParent;
     /// Makes one piece: its first child is the content, whose children are the icon, the type label and the amount.
     Template wheelPiecePrefab;
+    /// The tick: played once on the wheel's own source at each piece passed. Without a clip set, the wheel takes
+    /// the sounds table's clip of tickSound when it wakes.
+    Handle<AudioSource> audioSource;
+    ClipRef tickAudioClip;
+    float volume = 0.5f, pitch = 1;
     SoundType tickSound = SoundType::ButtonClick;
 
     float spinDuration = 8;
@@ -71,7 +78,7 @@ public:
     float DiscAngle() const { return _discAngle; }
 
     /// Seeds the wheel's own generator, for a replay of the same picks.
-    void Seed(uint64_t seed) { _rand.seed(seed); }
+    void Seed(uint64_t seed) { rand.seed(seed); }
 
 protected:
     void OnCreate() override;
@@ -84,7 +91,8 @@ private:
     void Tick();
     void EndSpin();
 
-    std::mt19937_64 _rand;
+    /// The wheel's own generator, created with it.
+    std::mt19937_64 rand;
     bool _isSpinning = false;
     int _picked = 0;
     float _discAngle = 0;

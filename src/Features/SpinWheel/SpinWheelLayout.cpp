@@ -8,6 +8,7 @@
 #include "Features/SpinWheel/WheelSlice.h"
 #include "Kit/Configurations/DataAssets.h"
 #include "Kit/UIView/Views.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Node.h"
@@ -135,7 +136,10 @@ SpinWheelView& BuildSpinWheelLayout(Node& root) {
     Theme::RoundedLayer(diamond.node(), "Rim", 20, Palette::kInk, Vec4(-8));
     Theme::GradientLayer(diamond.node(), "Face", 14, Palette::kRed, Palette::kRedShade);
 
+    auto& tick = wheelNode.Add<AudioSource>();
+    tick.playOnAwake = false;
     auto& wheel = wheelNode.Add<PickerWheel>();
+    wheel.audioSource = &tick;
     wheel.wheelPieces = shipped;
     wheel.wheelCircle = disc;
     wheel.wheelPiecesParent = pieces;

@@ -23,9 +23,10 @@ struct GameConfig {
     int MarketFreeCoinsRewardTime = 0;   // seconds between the market's free coins
     int AdCoinMultiplierRewardTime = 0;
     int AdCoinsMultiplierDefaultValue = 10;
-    std::vector<InAppItemData> MarketItemsData;
-    std::vector<SpecialOfferItemData> SpecialOfferItemDatas;  // the special offers, in the order they take turns
-    int AddExtraTime = 200;                                   // coin cost of the first revive in a level
+    std::vector<Casual::Market::InAppItemData> MarketItemsData;
+    std::vector<Casual::Market::SpecialOfferItemData>
+        SpecialOfferItemDatas;  // the special offers, in the order they take turns
+    int AddExtraTime = 200;     // coin cost of the first revive in a level
     int gateFailContinueCost = 900;
     int TimeAdded = 20;              // seconds a revive gives back to the level timer
     int BombTimeAdded = 20;          // seconds a revive adds to each timing bomb

@@ -92,11 +92,11 @@ extern Observable<bool> OnUpdateNotifDot;
 /// The advert coin multiplier's reward was claimed.
 extern Observable<> OnAdCoinMultRewardClaimed;
 /// Query: the special offer on sale now.
-extern Observable<OfferModel> OnGetCurrentOfferModel;
+extern Observable<Casual::Market::OfferModel> OnGetCurrentOfferModel;
 /// Handler shape of the dynamic special-offer queries.
-using GetDynamicSpecialOfferData = DynamicSpecialOfferItemData();
+using GetDynamicSpecialOfferData = Casual::Market::DynamicSpecialOfferItemData();
 /// The same shape, declared for the newer offer; no field uses it.
-using GetNewDynamicSpecialOfferData = DynamicSpecialOfferItemData();
+using GetNewDynamicSpecialOfferData = Casual::Market::DynamicSpecialOfferItemData();
 /// Query: the dynamic special offer.
 extern Delegate<GetDynamicSpecialOfferData> OnGetDynamicSpecialOfferData;
 /// Query: the next dynamic special offer.
@@ -122,10 +122,10 @@ void DoFirePiggyBankPurchased();
 void DoFireUpdateFreeCoinNotif(bool available);
 void DoFireAdCoinMultClaimedEvent();
 /// The offer on sale; an empty record while nothing answers.
-OfferModel DoFireGetCurrentOfferModel();
+Casual::Market::OfferModel DoFireGetCurrentOfferModel();
 /// The last handler's offer; none while nothing is subscribed.
-std::optional<DynamicSpecialOfferItemData> DoFireGetDynamicOfferDataEvent();
-std::optional<DynamicSpecialOfferItemData> DoFireGetNewDynamicOfferDataEvent();
+std::optional<Casual::Market::DynamicSpecialOfferItemData> DoFireGetDynamicOfferDataEvent();
+std::optional<Casual::Market::DynamicSpecialOfferItemData> DoFireGetNewDynamicOfferDataEvent();
 void DoFireOnUpdateNewOffer();
 void DoFireInAppPurchased(Currency currency, int amount);
 void DoFireOpenIAPShopPopupEvent(GameEnum::ScreenRoute screenRoute);

@@ -5,6 +5,8 @@
 #include "Kit/ObserverSystem/Observable2.h"
 #include "Platform/Core/Log.h"
 
+using namespace Casual::Market;
+
 namespace EventManager {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "Kit/Haptics/HapticImpact.h"
 #include "Platform/UI/Button.h"
 
+namespace Casual::Market {
+
 void BaseInAppItemView::PlayButtonImpact() { HapticImpact::LowHapticImpact(); }
 
 void BaseInAppItemView::OnEnable() {
@@ -13,3 +15,5 @@ void BaseInAppItemView::OnDisable() {
     if (BuyButton) BuyButton->onClick.RemoveListener(_buy);
     _buy = 0;
 }
+
+}  // namespace Casual::Market

@@ -7,6 +7,8 @@
 class Button;
 class Text;
 
+namespace Casual::Market {
+
 /// An offer on a shop screen: its buy button and its price. While the item is enabled, a press of the buy button
 /// runs BuyItem.
 class BaseInAppItemView : public Component {
@@ -34,3 +36,5 @@ protected:
 private:
     ListenerId _buy = 0;
 };
+
+}  // namespace Casual::Market

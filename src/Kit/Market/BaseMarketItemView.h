@@ -3,6 +3,8 @@
 #include "Kit/Market/BaseInAppItemView.h"
 #include "Kit/Market/InAppItemData.h"
 
+namespace Casual::Market {
+
 /// A market offer with coins: shown, it prepares itself and then writes its coins.
 class BaseMarketItemView : public BaseInAppItemView {
 public:
@@ -17,3 +19,5 @@ public:
     /// Optional.
     Handle<Text> CoinsText;
 };
+
+}  // namespace Casual::Market

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Casual::Market {
+
 /// A coin reward that comes back after a while: the market's free coins, and the advert coin multiplier's reward.
 class ITimeBasedCoins {
 public:
@@ -17,3 +19,5 @@ public:
     /// Pays the multiplier's coins times `mult` and starts its wait again.
     virtual void AdCoinsMultiplierClaimReward(float mult) = 0;
 };
+
+}  // namespace Casual::Market

@@ -6,6 +6,8 @@
 #include "Kit/Market/InAppProduct.h"
 #include "Platform/Core/Fields.h"
 
+namespace Casual::Market {
+
 /// What every shop offer has: the product it sells.
 struct InAppItemData {
     InAppProduct Product;
@@ -37,3 +39,5 @@ struct BankItemData : InAppItemData {
 
     NAMED_FIELDS(BankItemData, Product, _coins)
 };
+
+}  // namespace Casual::Market

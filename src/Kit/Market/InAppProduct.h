@@ -8,6 +8,8 @@
 
 #include "Platform/Core/Fields.h"
 
+namespace Casual::Market {
+
 /// Whether a store product can be bought again and again (coins) or once only (advert removal).
 enum class ProductType : int32_t { Consumable = 0, NonConsumable = 1 };
 inline constexpr std::array<std::string_view, 2> kProductTypeNames{"Consumable", "NonConsumable"};
@@ -28,3 +30,5 @@ struct InAppProduct {
 
     NAMED_FIELDS(InAppProduct, AndroidProductId, IosProductId, Type, Category)
 };
+
+}  // namespace Casual::Market

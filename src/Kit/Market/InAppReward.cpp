@@ -3,6 +3,8 @@
 #include "Kit/Currency/CurrencyManager.h"
 #include "Kit/Events/CurrencyEvents.h"
 
+namespace Casual::Market {
+
 void GrantKitCoins(double coins) {
     if (coins < 1) return;
     if (!EventManager::DoFireAnimateCashEvent(AnimateCashModel(coins, 0)))
@@ -16,3 +18,5 @@ void SpecialOfferCoinsController::GiveReward(const SpecialOfferItemData& data) {
 void BankCoinsController::GiveReward(const BankItemData& data) {
     CurrencyManager::AddCurrency(Currency::Coins, data.Coins(), false);
 }
+
+}  // namespace Casual::Market

@@ -3,6 +3,8 @@
 #include "Kit/Market/InAppItemData.h"
 #include "Kit/Market/SpecialOfferItemData.h"
 
+namespace Casual::Market {
+
 /// What a bought offer pays, one controller per kind of offer.
 template <class T>
 class IInAppReward {
@@ -43,3 +45,5 @@ public:
 /// Pays `coins` into the kit store through the animate-cash contract: credited at once unless a counter takes the
 /// credit over. Less than one coin pays nothing.
 void GrantKitCoins(double coins);
+
+}  // namespace Casual::Market

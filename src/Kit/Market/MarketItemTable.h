@@ -8,6 +8,8 @@
 #include "Platform/Core/Data.h"
 #include "Platform/Core/Fields.h"
 
+namespace Casual::Market {
+
 /// The kit market's offers, as assets/Data/MarketItems.json lists them: the coin packs on show, the further offers
 /// behind the more-offers button, the free coins, the coins for an advert, adverts removed, and the piggy bank.
 struct MarketItemTable {
@@ -46,3 +48,5 @@ struct MarketItemTable {
 
     NAMED_FIELDS(MarketItemTable, coinPacks, extraCoinPacks, freeCoins, adCoins, removeAds, bank)
 };
+
+}  // namespace Casual::Market

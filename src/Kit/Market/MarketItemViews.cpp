@@ -10,6 +10,8 @@
 #include "Platform/UI/Text.h"
 #include "Scripts/UI/KitViews/KitText.h"
 
+namespace Casual::Market {
+
 void StoreMarketItemView::PreInitialize() { KitText::SetKey(PriceText.Get(), "Market.Buy"); }
 
 std::string StoreMarketItemView::Title() const { return Localization::Get("Market.CoinsTitle", ProductData.Coins); }
@@ -56,3 +58,5 @@ void BankInAppItemView::BuyItem() {
     BuyFromStore(*this, ProductData.Product, Localization::Get("Bank.Title"),
                  [this] { Reward.GiveReward(ProductData); });
 }
+
+}  // namespace Casual::Market

@@ -5,6 +5,8 @@
 #include "Kit/Market/BaseMarketItemView.h"
 #include "Kit/Market/InAppReward.h"
 
+namespace Casual::Market {
+
 /// What the market's items pay through: the market's reward controllers. The piggy bank's and the lives' slots stay
 /// empty until an item of theirs is bought through them.
 class MarketController : public Component {
@@ -72,3 +74,5 @@ public:
     virtual void UpdateData() {}
     void BuyItem() override;
 };
+
+}  // namespace Casual::Market

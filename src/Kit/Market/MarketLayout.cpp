@@ -18,7 +18,10 @@
 #include "Theme/CurrencyPill.h"
 #include "Theme/Icons.h"
 #include "Theme/Metrics.h"
+#include "Theme/Palette.h"
 #include "Theme/Popup.h"
+
+namespace Casual::Market {
 
 namespace {
 using namespace Theme::Metrics;
@@ -119,6 +122,7 @@ MarketView& BuildMarketLayout(Node& root) {
     auto& removeAds = OfferCard<RemoveAdsInAppItemView>(list, "RemoveAds", "ad", "Market.NoAdsTitle", "Market.Buy",
                                                         ButtonStyle::Primary);
     removeAds.ProductData = table.removeAds;
+    refs.RemoveAdsItemData = table.removeAds;
     refs.ExtraItems.push_back(&removeAds);
     for (auto& extra : refs.ExtraItems) extra->node().SetActive(false);
     // Under the list rather than in it: the list does not scroll until the further offers show.
@@ -132,7 +136,10 @@ BankView& BuildBankLayout(Node& root) {
     auto& refs = root.Add<BankViewRefs>();
     refs.CloseButton = popup.CloseButton("CloseButton");
     popup.body.Icon("coin", Size::Hero);
-    refs.DescriptionText = popup.body.Text(TextStyle::Body, {}, "DescriptionText");
+    // On a violet card: the minimum's pale gold does not read on the cream body.
+    Theme::Box about = popup.body.Card();
+    refs.DescriptionText = about.Text(TextStyle::Body, {}, "DescriptionText");
+    refs.DescriptionText->color = Theme::Palette::kCream;
     Theme::Box range = popup.body.Row(kRowSpacing * 2);
     refs.MinLimitCashText = range.Pill("coin", "MinLimitCashText")->text;
     range.Icon("play", Size::Small);
@@ -176,3 +183,5 @@ void RegisterMarketViews() {
     Catalogue::Register("Bank", [](Node& root) { BuildBankLayout(root); });
     Catalogue::Register("SpecialOffer", [](Node& root) { BuildSpecialOfferLayout(root); });
 }
+
+}  // namespace Casual::Market

@@ -1,8 +1,11 @@
 #pragma once
 
+class Node;
+
+namespace Casual::Market {
+
 class BankView;
 class MarketView;
-class Node;
 class SpecialOfferView;
 
 /// The kit coin market, opened by the view id Coins: the special offer, coin packs and free coins, more offers
@@ -14,3 +17,5 @@ BankView& BuildBankLayout(Node& root);
 SpecialOfferView& BuildSpecialOfferLayout(Node& root);
 /// Makes the three loadable by name ("Coins", "Bank", "SpecialOffer").
 void RegisterMarketViews();
+
+}  // namespace Casual::Market

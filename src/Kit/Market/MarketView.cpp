@@ -21,6 +21,8 @@
 #include "Platform/UI/UI.h"
 #include "Scripts/UI/KitViews/KitText.h"
 
+namespace Casual::Market {
+
 // The market ----------------------------------------------------------------------------------------------------------
 
 void MarketView::RegisterEvents() {
@@ -159,3 +161,5 @@ void BankView::OnCloseButtonClicked() {
     (void)EventManager::DoFireGetViewActiveStatusEvent(Views::GameplayHud);
     EventManager::DoFireHideViewEvent();
 }
+
+}  // namespace Casual::Market

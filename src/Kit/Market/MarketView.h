@@ -12,11 +12,16 @@
 
 class Image;
 class ScrollRect;
-class SpecialBundleInAppItemView;
 class UIRect;
+
+namespace Casual::Market {
+
+class SpecialBundleInAppItemView;
 
 class MarketViewRefs : public BaseUIViewRefs {
 public:
+    /// The remove-ads offer's data, as its own item shows it.
+    MarketItemData RemoveAdsItemData;
     std::vector<Handle<BaseMarketItemView>> Items;
     std::vector<Handle<SpecialBundleInAppItemView>> SpecialItems;
     /// The further offers, shown by the more-offers button.
@@ -87,3 +92,5 @@ protected:
 private:
     void OnPiggyBankPurchased();
 };
+
+}  // namespace Casual::Market

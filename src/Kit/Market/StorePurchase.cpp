@@ -3,6 +3,8 @@
 #include "Kit/Market/TestStoreScreen.h"
 #include "Platform/Services/Store.h"
 
+namespace Casual::Market {
+
 bool BuyFromStore(const Tracked& owner, const InAppProduct& product, const std::string& title,
                   std::function<void()> granted) {
     // The stand-in store draws its sheets on the game's own test screen.
@@ -16,3 +18,5 @@ bool BuyFromStore(const Tracked& owner, const InAppProduct& product, const std::
                                         if (outcome == PurchaseOutcome::Purchased && granted) granted();
                                     });
 }
+
+}  // namespace Casual::Market

@@ -12,6 +12,8 @@
 #include "Theme/PopupTransition.h"
 #include "Theme/Shapes.h"
 
+namespace Casual::Market {
+
 namespace {
 constexpr const char* kOwner = "TestStore";
 }  // namespace
@@ -64,3 +66,5 @@ void TestStoreScreen::Close() {
     if (Node* open = _sheet.Get()) Destroy(*open);
     _sheet = nullptr;
 }
+
+}  // namespace Casual::Market

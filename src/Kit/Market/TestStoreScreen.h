@@ -7,6 +7,8 @@
 
 class Node;
 
+namespace Casual::Market {
+
 /// The stand-in store's purchase sheet as the player sees it, on a canvas above everything: a card plainly titled
 /// "Test purchase" that says no money is taken, names the product, and has `TestStore/confirm` and
 /// `TestStore/cancel`.
@@ -30,3 +32,5 @@ private:
 
     Handle<Node> _canvas, _sheet;
 };
+
+}  // namespace Casual::Market

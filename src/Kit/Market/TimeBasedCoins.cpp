@@ -12,16 +12,18 @@
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/UI/KitViews/KitText.h"
 
+namespace Casual::Market {
+
 // Stored claim times ------------------------------------------------------------------------------------------------
 
 DateTime MarketState::GetFreeCoinsClaimTime(DateTime defaultValue) {
     return DatabaseManager::GetTime(FreeCoinsClaimTimeKey, defaultValue);
 }
-void MarketState::SetFreeCoinsClaimTime(DateTime value) { DatabaseManager::SetTime(FreeCoinsClaimTimeKey, value); }
+void MarketState::FreeCoinsClaimTime(DateTime value) { DatabaseManager::SetTime(FreeCoinsClaimTimeKey, value); }
 DateTime MarketState::GetAdCoinsMultiplierClaimTime(DateTime defaultValue) {
     return DatabaseManager::GetTime(AdCoinsMultiplierClaimTimeKey, defaultValue);
 }
-void MarketState::SetAdCoinsMultiplierClaimTime(DateTime value) {
+void MarketState::AdCoinsMultiplierClaimTime(DateTime value) {
     DatabaseManager::SetTime(AdCoinsMultiplierClaimTimeKey, value);
 }
 
@@ -56,13 +58,13 @@ void TimeBasedCoinsController::FreeCoinsClaimReward() {
     CoinLedger::Grant(float(coins));
     EventManager::DoFireAssetEarn(GameEnum::AssetType::Coins, coins, "Daily_Reward", "Free");
     FreeCoinsLastClaimTime = Time::Wall();
-    MarketState::SetFreeCoinsClaimTime(FreeCoinsLastClaimTime);
+    MarketState::FreeCoinsClaimTime(FreeCoinsLastClaimTime);
 }
 
 void TimeBasedCoinsController::AdCoinsMultiplierClaimReward(float mult) {
     GrantKitCoins(double(_adCoinsMultItemData.Coins) * mult);
     AdCoinsMultiplierLastClaimTime = Time::Wall();
-    MarketState::SetAdCoinsMultiplierClaimTime(AdCoinsMultiplierLastClaimTime);
+    MarketState::AdCoinsMultiplierClaimTime(AdCoinsMultiplierLastClaimTime);
 }
 
 // The free-coins item -----------------------------------------------------------------------------------------------
@@ -120,3 +122,5 @@ void WatchAdCoinsInAppItemView::BuyItem() {
     if (_adsBasedCoins) _adsBasedCoins->WatchAd();
     PlayButtonImpact();
 }
+
+}  // namespace Casual::Market

@@ -9,6 +9,8 @@
 
 class UserResourcesObserver;
 
+namespace Casual::Market {
+
 /// The claim times of the market's timed coins, kept in the scrambled store so that a restart does not reset them.
 class MarketState {
 public:
@@ -16,9 +18,9 @@ public:
     static constexpr const char* AdCoinsMultiplierClaimTimeKey = "AdCoinsMultiplierClaimTimeKey";
 
     static DateTime GetFreeCoinsClaimTime(DateTime defaultValue);
-    static void SetFreeCoinsClaimTime(DateTime value);
+    static void FreeCoinsClaimTime(DateTime value);
     static DateTime GetAdCoinsMultiplierClaimTime(DateTime defaultValue);
-    static void SetAdCoinsMultiplierClaimTime(DateTime value);
+    static void AdCoinsMultiplierClaimTime(DateTime value);
 };
 
 class FreeCoinsInAppItemView;
@@ -113,3 +115,5 @@ public:
 private:
     std::unique_ptr<IAdsBasedCoins> _adsBasedCoins;
 };
+
+}  // namespace Casual::Market

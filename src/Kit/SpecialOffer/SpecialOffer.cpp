@@ -8,6 +8,8 @@
 #include "Kit/Database/DatabaseManager.h"
 #include "Kit/Events/CurrencyEvents.h"
 
+namespace Casual::Market {
+
 // Stored state --------------------------------------------------------------------------------------------------------
 
 int SpecialOfferState::GetSpecialOfferIndex(int defaultValue) {
@@ -102,7 +104,7 @@ Routine SpecialOfferController::CheckOffer() {
             LoadNewOffer();
             co_return;
         }
-        co_await Seconds(1);
+        co_await waitOneSec;
     }
 }
 
@@ -120,3 +122,5 @@ IOffer* OfferOrCurrent(IOffer* offer) { return offer ? offer : EventManager::DoF
 void ClaimOffer(IOffer* offer) {
     if (auto* controller = dynamic_cast<SpecialOfferController*>(offer)) controller->OfferClaimed();
 }
+
+}  // namespace Casual::Market

@@ -9,6 +9,8 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 
+namespace Casual::Market {
+
 /// The clock of the special offer on sale: it runs out `Time` seconds after the offer's start.
 class ITimeBasedOffer {
 public:
@@ -97,6 +99,8 @@ private:
     int currentOfferIndex = -1;
     SpecialOfferItemData currentSpecialOfferData;
     RoutineId timerRoutine;
+    /// The check's pace, kept for every check.
+    WaitForSeconds waitOneSec{1};
 };
 
 /// A time left as the special-offer view shows it: "1.02:03:04" from one day on, else "02:03:04"; whole seconds.
@@ -105,3 +109,5 @@ std::string OfferTimeText(double seconds);
 IOffer* OfferOrCurrent(IOffer* offer);
 /// Marks the offer bought, so the next one goes on sale.
 void ClaimOffer(IOffer* offer);
+
+}  // namespace Casual::Market

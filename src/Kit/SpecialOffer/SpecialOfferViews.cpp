@@ -13,6 +13,8 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
 
+namespace Casual::Market {
+
 namespace {
 double Remaining(IOffer* offer) {
     ITimer* timer = offer ? offer->iTimer() : nullptr;
@@ -77,7 +79,7 @@ Routine SpecialBundleInAppItemView::CountDown(double remaining) {
     while (remaining >= 0) {
         if (RemainingTimeText) RemainingTimeText->SetText(Utility::ConvertToString(remaining));
         remaining -= 1;
-        co_await Seconds(1);
+        co_await waitOneSec;
     }
 }
 
@@ -115,7 +117,7 @@ Routine SpecialOfferButtonView::CountDown(double remaining) {
     while (remaining >= 0) {
         if (RemainingTimeText) RemainingTimeText->SetText(Utility::ConvertToString(remaining));
         remaining -= 1;
-        co_await Seconds(1);
+        co_await waitOneSec;
     }
 }
 
@@ -184,7 +186,7 @@ Routine SpecialOfferView::CountDown(double remaining) {
         if (_ViewRefs && _ViewRefs->RemainingTimeText)
             _ViewRefs->RemainingTimeText->SetText(Localization::Get("SpecialOffer.Time", OfferTimeText(remaining)));
         remaining -= 1;
-        co_await Seconds(1);
+        co_await waitOneSec;
     }
 }
 
@@ -216,3 +218,5 @@ void SpecialOfferView::AnimateView() {
     if (Button* button = refs.IAPButton.Get()) button->node().SetLocalScale(0);
     _tweens.push_back(sequence);
 }
+
+}  // namespace Casual::Market

@@ -11,6 +11,8 @@
 class Image;
 class UIRect;
 
+namespace Casual::Market {
+
 /// A bundle item that sells the special offer: bought, it pays the offer's coins and puts the next offer on sale.
 class SpecialOfferInAppItemView : public BundleInAppItemView {
 public:
@@ -36,6 +38,8 @@ protected:
 private:
     Routine CountDown(double remaining);
     RoutineId timerRoutine;
+    /// The countdown's step, kept for every step.
+    WaitForSeconds waitOneSec{1};
 };
 
 /// A small button with the special offer's time left; nothing opens anything from it yet.
@@ -56,6 +60,8 @@ private:
     Routine CountDown(double remaining);
     ITimer* listener = nullptr;
     RoutineId timerRoutine;
+    /// The countdown's step, kept for every step.
+    WaitForSeconds waitOneSec{1};
 };
 
 class SpecialOfferViewRefs : public BaseUIViewRefs {
@@ -93,5 +99,9 @@ private:
 
     IOffer* listener = nullptr;
     RoutineId timerRoutine;
+    /// The countdown's step, kept for every step.
+    WaitForSeconds waitOneSec{1};
     std::vector<TweenHandle> _tweens;
 };
+
+}  // namespace Casual::Market

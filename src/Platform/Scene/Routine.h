@@ -111,6 +111,13 @@ WaitAwaiter RealSeconds(float seconds);
 /// A real-time wait that `cancel` cuts short: the routine then ends without resuming.
 WaitAwaiter RealSeconds(float seconds, const CancelSource& cancel);
 WaitAwaiter Until(std::function<bool()> condition);
+
+/// A wait of a fixed length in game time, kept and awaited again and again: each `co_await` waits its length from
+/// that moment.
+struct WaitForSeconds {
+    float seconds = 0;
+    WaitAwaiter operator co_await() const { return Seconds(seconds); }
+};
 WaitAwaiter While(std::function<bool()> condition);
 
 /// A started routine; stopping it ends it without resuming.

@@ -9,6 +9,8 @@
 class UIMeshBuilder;
 
 /// Something on a UI node that draws into its rectangle and that pointers can hit: images, raw images and texts.
+class UIMaterial;
+
 class Graphic : public Component {
 public:
     /// The tint, multiplied into every pixel (straight alpha).
@@ -18,6 +20,8 @@ public:
     /// How tools name it: the owner (a view's id or a component's class) and the field that refers to it, as
     /// "LevelComplete/titleText". Empty: its node's path.
     std::string refName;
+    /// How its pixels are shaded beyond the tint (greyed, for one); none draws them as they are.
+    const UIMaterial* material = nullptr;
 
     void SetColor(Vec4 c) { color = c; }
     void SetAlpha(float alpha) { color.a = alpha; }

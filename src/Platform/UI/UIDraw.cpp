@@ -35,12 +35,16 @@ precision highp float;
 uniform sampler2D uTexture;
 uniform int uAlphaOnly;
 uniform int uShapeOnly;
+uniform float uGreyScale;
 in highp vec2 vUV;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uTexture, vUV);
     fragColor = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * texel.r) : texel * vColor;
+    // A greyed graphic keeps its brightness, weighed as the eye weighs the three primaries.
+    float luma = dot(fragColor.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor.rgb = mix(fragColor.rgb, vec3(luma), uGreyScale);
     // A mask's shape is its picture's coverage, whatever its colour.
     if (uShapeOnly == 1 && (uAlphaOnly == 1 ? texel.r : texel.a) < 0.5) discard;
 }
@@ -94,7 +98,7 @@ bool FillMesh(UIMeshBuilder& mesh) {
         Graphic* g = item.graphic;
         if (item.kind == Kind::Graphic) {
             if (!item.draw || item.alpha <= 0 || g->color.a <= 0) continue;
-            mesh.Begin(g->node().LocalToWorld(), item.clip, item.alpha, g->StateTint());
+            mesh.Begin(g->node().LocalToWorld(), item.clip, item.alpha, g->StateTint(), g->material);
             g->Populate(mesh);
             continue;
         }
@@ -181,6 +185,7 @@ void Draw() {
         glBindTexture(GL_TEXTURE_2D, texture->Id());
         r.shader->Set("uAlphaOnly", texture->IsAlphaOnly() ? 1 : 0);
         r.shader->Set("uTexelScale", texelScale);
+        r.shader->Set("uGreyScale", batch.greyScale);
         if (batch.clip.enabled) {
             glEnable(GL_SCISSOR_TEST);
             const Rect c = batch.clip.rect;

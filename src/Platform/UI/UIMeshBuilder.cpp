@@ -4,12 +4,15 @@
 
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/GlyphAtlas.h"
+#include "Platform/UI/UIMaterial.h"
 
 namespace {
 uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 }  // namespace
 
-void UIMeshBuilder::Begin(const Mat4& localToWorld, const ui_internal::Clip& clip, float alpha, Vec4 tint) {
+void UIMeshBuilder::Begin(const Mat4& localToWorld, const ui_internal::Clip& clip, float alpha, Vec4 tint,
+                          const UIMaterial* material) {
+    _greyScale = material ? material->greyScale : 0;
     _matrix = localToWorld;
     _tint = tint;
     _clip = clip;
@@ -31,10 +34,11 @@ void UIMeshBuilder::SetAtlas() {
 void UIMeshBuilder::EnsureBatch() {
     if (!_batches.empty()) {
         const Batch& last = _batches.back();
-        if (last.texture == _texture && last.atlas == _atlas && last.clip == _clip && last.stencilOp == _stencilOp)
+        if (last.texture == _texture && last.atlas == _atlas && last.clip == _clip && last.stencilOp == _stencilOp &&
+            last.greyScale == _greyScale)
             return;
     }
-    _batches.push_back({_texture, _stencilOp, _atlas, _clip, int(_vertices.size()), 0});
+    _batches.push_back({_texture, _stencilOp, _atlas, _greyScale, _clip, int(_vertices.size()), 0});
 }
 
 void UIMeshBuilder::Push(Vec2 worldPosition, Vec2 uv, Vec4 color) {

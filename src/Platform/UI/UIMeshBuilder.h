@@ -9,6 +9,7 @@
 #include "Platform/UI/UIInternal.h"
 
 class Texture;
+class UIMaterial;
 
 /// One corner of a triangle as the GPU gets it: window pixels (y up), texture coordinates, straight-alpha colour.
 struct UIVertex {
@@ -28,13 +29,15 @@ public:
     struct Batch {
         std::shared_ptr<Texture> texture;
         StencilOp stencilOp = StencilOp::Keep;
-        bool atlas = false;  // the glyph atlas, whose coordinates are in pixels (it may grow within a frame)
+        bool atlas = false;   // the glyph atlas, whose coordinates are in pixels (it may grow within a frame)
+        float greyScale = 0;  // of the graphic's material
         ui_internal::Clip clip;
         int first = 0, count = 0;  // vertices
     };
 
     /// Where the next graphic's triangles go: its node's matrix, its clip, the alpha of its groups and a tint.
-    void Begin(const Mat4& localToWorld, const ui_internal::Clip& clip, float alpha, Vec4 tint = Vec4(1));
+    void Begin(const Mat4& localToWorld, const ui_internal::Clip& clip, float alpha, Vec4 tint = Vec4(1),
+               const UIMaterial* material = nullptr);
     /// The texture of the triangles that follow (nullptr: plain colour, drawn through the glyph atlas).
     void SetTexture(std::shared_ptr<Texture> texture);
     /// The glyph atlas for the triangles that follow; their texture coordinates are atlas pixels.
@@ -71,6 +74,7 @@ private:
     std::shared_ptr<Texture> _texture;
     bool _atlas = false;
     bool _plain = false;
+    float _greyScale = 0;
     StencilOp _stencilOp = StencilOp::Keep;
     ui_internal::Clip _clip;
     Mat4 _matrix{1};

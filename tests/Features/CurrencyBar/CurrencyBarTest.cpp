@@ -21,6 +21,7 @@
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/Utility/DataUtility.h"
 #include "Theme/Backdrop.h"
+#include "Theme/Icons.h"
 
 namespace {
 
@@ -179,6 +180,18 @@ TEST_F(CurrencyBarTest, FloatingAmountCountsTheCounter) {
         TearDown();
         SetUp();
     }
+}
+
+// An item's card shows the item's own picture over the burst of light, which stays as it is, and its amount.
+TEST_F(CurrencyBarTest, AnItemCardShowsItsPictureOverTheBurst) {
+    Start(0, 5);
+    CurrencyAnimator::GenericRewardAnimation("x2", "hammer");
+    StepFrames(1);
+    Node* card = bar->animContainer->Find("Generic Reward");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Find("Icon")->Get<Theme::IconImage>()->Icon(), "hammer");
+    EXPECT_EQ(card->Find("Light")->Get<Theme::IconImage>()->Icon(), "burst");
+    EXPECT_EQ(card->Find("Amount")->Get<Text>()->GetText(), "x2");
 }
 
 // The shop button shows only while a level stands over the menu, and goes a moment after the level unloads.

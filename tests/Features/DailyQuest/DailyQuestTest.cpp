@@ -20,6 +20,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/UIMaterial.h"
 #include "Scripts/Data/Constants.h"
 #include "Theme/Icons.h"
 
@@ -165,6 +166,8 @@ TEST_F(DailyQuestTest, ThePopupShowsTheDaysQuest) {
     RunFor(1.05);
     EXPECT_NE(refs.txtTimer->GetText(), before);
     EXPECT_FALSE(refs.btnClaim->Interactable());
+    ASSERT_FALSE(refs.imgsGreyScale.empty());
+    EXPECT_EQ(refs.imgsGreyScale[0]->material, UIMaterial::GreyScale()) << "a reward out of reach is greyed";
 
     Win(1);
     EventManager::DoFireObjectFound(1);
@@ -173,6 +176,7 @@ TEST_F(DailyQuestTest, ThePopupShowsTheDaysQuest) {
     EXPECT_EQ(view.dailyQuestItems[0]->txtProgress->GetText(), "2/2");
     EXPECT_TRUE(view.dailyQuestItems[0]->imgCompleteTick->node().ActiveSelf());
     ASSERT_TRUE(refs.btnClaim->Interactable());
+    EXPECT_EQ(refs.imgsGreyScale[0]->material, nullptr) << "a reward in reach shows its colours";
     int claims = 0;
     Tracked listener;
     EventManager::OnDailyQuestRewardClaimed += {&listener, "claim", [&] { ++claims; }};
@@ -182,6 +186,7 @@ TEST_F(DailyQuestTest, ThePopupShowsTheDaysQuest) {
     RunFor(1);
     EXPECT_FALSE(refs.normal->ActiveSelf());
     EXPECT_TRUE(refs.claimed->ActiveSelf());
+    EXPECT_EQ(refs.imgsGreyScale[0]->material, UIMaterial::GreyScale()) << "the claimed reward is greyed";
     EXPECT_FALSE(Constants::DailyQuestRewardClaimed());
 }
 

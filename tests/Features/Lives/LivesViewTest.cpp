@@ -24,6 +24,8 @@
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/Utility/DataUtility.h"
 
+using namespace Casual::Market;
+
 namespace {
 
 class LivesViewTest : public ViewsFixture {

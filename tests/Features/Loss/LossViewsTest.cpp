@@ -16,6 +16,7 @@
 #include "Features/Pause/RetryView.h"
 #include "Features/Revive/ReviveLayout.h"
 #include "Features/Revive/ReviveView.h"
+#include "Features/Revive/ReviveViewRefs.h"
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Events/BoosterEvents.h"
 #include "Kit/Events/CurrencyEvents.h"
@@ -28,7 +29,9 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UI/UIRect.h"
 #include "Scripts/CoreGameplay/Analytics/LevelLifetimeController.h"
+#include "Scripts/Data/Constants.h"
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/Data/UserResourcesObserver.h"
@@ -166,6 +169,43 @@ TEST_F(LossViewsTest, OnlyThePlayersDragHoldsTheCarousel) {
     EXPECT_FALSE(view.IsCarouselRunning());
     RunFor(0.2);
     EXPECT_TRUE(view.IsCarouselRunning());
+}
+
+// The carousel holds the offers it shows and no more: with the golden ticket hidden (gold pass bought, or the
+// season pass not open yet) its far end is the last shown offer, never a blank page.
+TEST_F(LossViewsTest, TheCarouselEndsOnTheLastOfferItShows) {
+    struct Case {
+        const char* name;
+        bool gold;
+        int seasonStart;
+        int pages;
+    };
+    const Case cases[] = {
+        {"ticket shown", false, 1, 3},
+        {"gold pass bought", true, 1, 2},
+        {"season pass not open", false, 5, 2},
+        {"season pass off", false, -1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Constants::SetGoldSeasonPassActivated(c.gold);
+        RemoteConfig::seasonPassStartLevel = c.seasonStart;
+        auto& view = Open<ReviveView>(BuildRevive, FailState::TimeEnded);
+        auto& refs = *view.Get<ReviveViewRefs>();
+        ScrollRect& scroll = *refs.scrollOffers;
+        EXPECT_EQ(view.totalItems, c.pages);
+        const float page = scroll.Get<UIRect>()->SizeDelta().x;
+        EXPECT_FLOAT_EQ(scroll.content->SizeDelta().x, float(c.pages) * page);
+        // Each shown offer has a page of its own, in order; the hidden ticket takes none.
+        std::vector<float> places;
+        for (const Handle<Node>& offer : {refs.keepUpOffer, refs.bundleOffer, refs.goldenTicketOffer})
+            if (offer && offer->ActiveSelf()) places.push_back(offer->Get<UIRect>()->AnchoredPosition().x);
+        ASSERT_EQ(places.size(), size_t(c.pages));
+        for (size_t i = 0; i < places.size(); ++i) EXPECT_FLOAT_EQ(places[i], float(i) * page) << i;
+        EXPECT_EQ(refs.goldenTicketOffer->ActiveSelf(), c.pages == 3);
+        Destroy(view.node());
+        StepFrames(1);
+    }
 }
 
 // A retry costs a life; without one below the menu start level the lives view opens with the replay waiting, and a

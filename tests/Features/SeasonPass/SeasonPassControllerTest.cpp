@@ -228,6 +228,31 @@ TEST_F(SeasonPassControllerTest, ADamagedGiftsFileReadsAsNone) {
     }
 }
 
+// The file's records keep their keys in the order the game writes them, and a chest's contents come back whole.
+TEST(SeasonPassGiftsFileTest, RecordsRoundTripWithTheirKeysInOrder) {
+    SeasonPassRewardsSerializable hammer{int(RewardType::Hammer), 2, false, 0, {}};
+    SeasonPassRewardsSerializable chest{int(RewardType::Chest), 1, false, 3, {hammer}};
+    const SeasonPassRewardsListWrapper wrapper{{chest}, {hammer, hammer}};
+    const std::string json = wrapper.ToJson();
+    const std::vector<std::string> keys{"\"rewardType\"", "\"rewardValue\"", "\"isTimed\"", "\"goldenKeysPerTier\"",
+                                        "\"chestRewards\""};
+    size_t at = 0;
+    for (const auto& key : keys) {
+        const size_t found = json.find(key, at);
+        ASSERT_NE(found, std::string::npos) << key << " after " << at << " in " << json;
+        at = found;
+    }
+    const auto back = SeasonPassRewardsListWrapper::FromJson(json, "test");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->unclaimedFreeRewards, wrapper.unclaimedFreeRewards);
+    EXPECT_EQ(back->unclaimedGoldRewards, wrapper.unclaimedGoldRewards);
+    const SeasonPassRewards reward = back->unclaimedFreeRewards.at(0).ToRewards();
+    EXPECT_EQ(reward.rewardType, RewardType::Chest);
+    ASSERT_EQ(reward.chestRewards.size(), 1u);
+    EXPECT_EQ(reward.chestRewards[0].rewardValue, 2);
+    EXPECT_EQ(SeasonPassRewardsSerializable::From(reward), chest);
+}
+
 // The shipped table is whole: 30 tiers on each track, keys for every tier, and the chests where the screen shows
 // their contents.
 TEST(SeasonPassDataTest, TheShippedTableIsWhole) {

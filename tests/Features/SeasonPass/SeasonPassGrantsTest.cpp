@@ -2,8 +2,10 @@
 // golden ticket's lives, timed loadout boosters, a chest's contents one after the other; and everything that is
 // still to land is paid at once when the app goes to the background or quits.
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "Features/SeasonPass/SeasonPassWrapper.h"
 #include "Kit/Events/CurrencyEvents.h"
 #include "Kit/Events/MetaEvents.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Scene/Engine.h"
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/Constants.h"
@@ -103,6 +106,40 @@ TEST_F(SeasonPassGrantsTest, EachKindPaysItsStore) {
     Give(RewardType::LoadoutTime, 15, true);
     EXPECT_TRUE(Constants::IsInfiniteBoosters("LoadoutTime"));
     EXPECT_NEAR(Constants::GetInfiniteBoostersEndDate("LoadoutTime").SecondsSince(Time::Wall()), 900, 1);
+}
+
+// A timed game booster is a reward the game cannot pay: each kind says so by name, in the warning players' logs
+// carry, and its count stays, whether it comes alone or in a chest.
+TEST_F(SeasonPassGrantsTest, TimedGameBoostersGrantNothingAndSaySo) {
+    struct Case {
+        RewardType type;
+        BoosterType booster;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {RewardType::Freeze, BoosterType::FreezeTime, "isTimed Freeze rewards are not supported yet."},
+        {RewardType::Hammer, BoosterType::Hammer, "isTimed Hammer rewards are not supported yet."},
+        {RewardType::Magnet, BoosterType::Magnet, "isTimed Magnet rewards are not supported yet."},
+        {RewardType::Rocket, BoosterType::Rocket, "isTimed Rocket rewards are not supported yet."},
+    };
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        const int before = Boosters(c.booster);
+        warnings.clear();
+        Give(c.type, 2, true);
+        std::vector<SeasonPassRewards> chest(1);
+        chest[0] = {c.type, RewardIcons::For("coin"), 2, true};
+        EventManager::DoFireChestRewarded(chest, RewardIcons::For("chest"));
+        RunFor(3);
+        EXPECT_EQ(Boosters(c.booster), before);
+        EXPECT_EQ(std::ranges::count(warnings, std::string(c.warning)), 2)
+            << fmt::format("{}", fmt::join(warnings, " | "));
+    }
+    Log::SetSink({});
 }
 
 // A golden ticket fills the lives up to 8, whatever was left; with 8 or more it adds none and still reports.

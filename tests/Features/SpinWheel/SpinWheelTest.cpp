@@ -15,6 +15,8 @@
 #include "Kit/Configurations/DataAssets.h"
 #include "Kit/Events/CurrencyEvents.h"
 #include "Kit/Events/MetaEvents.h"
+#include "Kit/Sounds/SoundsController.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/UI/Button.h"
 #include "Scripts/Data/CoinLedger.h"
@@ -144,6 +146,37 @@ TEST_F(PickerWheelTest, TheWheelStopsOnThePieceItPays) {
         EXPECT_EQ(starts, spin + 1);
         EXPECT_EQ(ends, spin + 1);
     }
+}
+
+// The wheel's own source takes the tick clip, volume and pitch when it wakes, and a spin sounds it.
+TEST_F(PickerWheelTest, TheTickPlaysOnTheWheelsOwnSource) {
+    SoundsController::SetSoundSfxState(true);
+    const ClipRef click = AudioClip::FromSamples("tick", std::vector<float>(44100, 0.25f), 1, 44100);
+    Node& node = SceneManager::Instantiate(
+        [&](Node& root) {
+            auto& source = root.Add<AudioSource>();
+            source.playOnAwake = false;
+            auto& wheel = root.Add<PickerWheel>();
+            wheel.wheelPieces = Chances({1, 1, 1, 1});
+            wheel.wheelCircle = root.AddChild("Disc");
+            wheel.audioSource = &source;
+            wheel.tickAudioClip = click;
+        },
+        nullptr, "Wheel");
+    StepFrames(1);
+    auto& wheel = *node.Get<PickerWheel>();
+    auto& source = *node.Get<AudioSource>();
+    EXPECT_EQ(source.clip, click);
+    EXPECT_FLOAT_EQ(source.Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(source.Pitch(), 1.f);
+    EXPECT_FALSE(source.IsPlaying());
+    wheel.Spin();
+    bool ticked = false;
+    for (int step = 0; step < 40 && !ticked; ++step) {
+        RunFor(0.1);
+        ticked = source.IsPlaying();
+    }
+    EXPECT_TRUE(ticked);
 }
 
 class SpinWheelViewTest : public ViewsFixture {

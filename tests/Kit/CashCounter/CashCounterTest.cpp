@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Features/EconomyFixture.h"
+#include "Kit/CashCounter/CashText.h"
 #include "Kit/CashCounter/CashUpdateView.h"
 #include "Kit/CashCounter/CashView.h"
 #include "Kit/Currency/CurrencyManager.h"
@@ -8,6 +9,30 @@
 #include "Platform/UI/Text.h"
 
 namespace {
+
+// Counters round to whole coins, halves away from zero, show no sign for less than half a coin below zero, and pad
+// to the pattern's fixed digits only.
+TEST(CashTextTest, AmountsFollowTheirDigitPattern) {
+    struct Case {
+        double amount;
+        std::string_view pattern;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, kCashFormat, "0"},
+        {0.4, kCashFormat, "0"},
+        {-0.4, kCashFormat, "0"},
+        {2.5, kCashFormat, "3"},
+        {-2.5, kCashFormat, "-3"},
+        {1234.49, kCashFormat, "1234"},
+        {12345678, kCashFormat, "12345678"},
+        {7, "000", "007"},
+        {1234, "000", "1234"},
+        {0, "#", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatWhole(c.amount, c.pattern), c.text) << c.amount << " " << c.pattern;
+    EXPECT_EQ(CashText(999.5), "1000");
+}
 
 class CashCounterTest : public EconomyFixture {
 protected:

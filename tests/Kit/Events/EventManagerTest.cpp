@@ -7,6 +7,8 @@
 #include "Kit/Events/EventManager.h"
 #include "Platform/Core/Log.h"
 
+using namespace Casual::Market;
+
 namespace {
 
 using namespace EventManager;

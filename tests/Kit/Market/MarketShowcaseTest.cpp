@@ -18,6 +18,8 @@
 #include "Platform/UI/ScrollRect.h"
 #include "Scripts/UI/MenuUIFixture.h"
 
+using namespace Casual::Market;
+
 using namespace menu_test;
 
 namespace {
@@ -54,7 +56,10 @@ TEST_F(MarketShowcaseTest, EveryViewDraws) {
     revive.SetActive(false);
     revive.Get<ReviveView>()->Show(FailState::TimeEnded);
     Run(1);
-    revive.Get<ReviveViewRefs>()->scrollOffers->SetHorizontalNormalizedPosition(0.5f);
+    // The bundle is the second page, however many pages the carousel holds.
+    const int pages = revive.Get<ReviveView>()->totalItems;
+    revive.Get<ReviveViewRefs>()->scrollOffers->SetHorizontalNormalizedPosition(pages > 1 ? 1.f / float(pages - 1)
+                                                                                          : 0.f);
     Run(0.1);
     Shot("revive-bundle.png");
     EXPECT_EQ(Log::FailedHandlers(), 0);

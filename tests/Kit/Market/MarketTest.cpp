@@ -20,6 +20,8 @@
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 
+using namespace Casual::Market;
+
 namespace {
 
 class MarketTest : public EconomyFixture {
@@ -106,7 +108,7 @@ TEST_F(MarketTest, CounterAndMoreOffers) {
     EXPECT_TRUE(refs.ExtraItems[0]->node().ActiveSelf());
 }
 
-// The bank's buy button works from exactly the minimum, not one coin below.
+// The bank's buy button works from exactly the minimum, not one coin below, and its description names that minimum.
 TEST_F(MarketTest, BankOpensFromItsMinimum) {
     config.MinimumCashRequired = 1500;
     for (const double coins : {1500.0, 1499.0}) {
@@ -114,6 +116,9 @@ TEST_F(MarketTest, BankOpensFromItsMinimum) {
         SetKitCoins(coins);
         BankView& bank = Open<BankView>();
         EXPECT_EQ(bank.Get<BankViewRefs>()->InAppItem->BuyButton->Interactable(), coins >= 1500);
+        EXPECT_EQ(bank.Get<BankViewRefs>()->DescriptionText->GetText(),
+                  "Crack open the piggy bank to get all your accumulated coins.\n<size=38><color=#EBD383>(needs "
+                  "at-least 1500 coins to open)</color></size>");
         Destroy(bank.node());
         StepFrames(1);
     }

@@ -9,6 +9,8 @@
 #include "Kit/SpecialOffer/OfferModel.h"
 #include "Platform/Core/Log.h"
 
+using namespace Casual::Market;
+
 namespace {
 
 using Journal = std::vector<std::string>;

@@ -14,6 +14,8 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/UI/Text.h"
 
+using namespace Casual::Market;
+
 namespace {
 
 class SpecialOfferTest : public EconomyFixture {

@@ -19,6 +19,8 @@
 #include "Scripts/UI/MainMenu/LevelSelector.h"
 #include "Scripts/UI/MainMenu/RGBColor.h"
 
+using namespace Casual::Market;
+
 namespace {
 
 using namespace menu_test;

@@ -6,6 +6,8 @@
 #include "Platform/UI/Text.h"
 #include "Scripts/UI/MainMenu/AdCoinMultiplierView.h"
 
+using namespace Casual::Market;
+
 void AdCoinMultiplierButtonView::SetTimeBasedCoins(std::shared_ptr<ITimeBasedCoins> timeBasedCoins) {
     _timeBasedCoins = std::move(timeBasedCoins);
     UpdateData();

@@ -9,10 +9,10 @@ class Node;
 
 /// The market's entry to the advert coin multiplier: its picture while the reward can be had, another with a
 /// countdown while it waits. With no reward source set it shows the reward as unavailable, with nothing to count.
-class AdCoinMultiplierButtonView : public BaseMarketItemView {
+class AdCoinMultiplierButtonView : public Casual::Market::BaseMarketItemView {
 public:
     /// Gives the button the reward it shows; empty takes it away.
-    void SetTimeBasedCoins(std::shared_ptr<ITimeBasedCoins> timeBasedCoins);
+    void SetTimeBasedCoins(std::shared_ptr<Casual::Market::ITimeBasedCoins> timeBasedCoins);
 
     void PreInitialize() override {}
     void Initialize() override {}
@@ -32,6 +32,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    std::shared_ptr<ITimeBasedCoins> _timeBasedCoins;
+    std::shared_ptr<Casual::Market::ITimeBasedCoins> _timeBasedCoins;
     bool _counting = false;
 };

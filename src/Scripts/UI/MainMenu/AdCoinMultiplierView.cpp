@@ -16,6 +16,8 @@
 #include "Platform/UI/UIRect.h"
 #include "Scripts/Utility/CommonUtil.h"
 
+using namespace Casual::Market;
+
 namespace {
 // The entrance, in authored seconds (it plays kEntranceSpeed times faster).
 constexpr float kOpeningWait = 0.5f, kSecondWait = 1;

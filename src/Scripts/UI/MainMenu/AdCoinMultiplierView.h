@@ -56,7 +56,7 @@ private:
     void SetClaimButtonsInteractable(bool interactable);
     void KillSequences();
 
-    std::shared_ptr<ITimeBasedCoins> _timeBasedCoinsView;
+    std::shared_ptr<Casual::Market::ITimeBasedCoins> _timeBasedCoinsView;
     float _claimButtonScale = 1, _multiplierClaimButtonScale = 1, _multilpliersPanelScale = 1;
     Sequence _multiplierSequence, _multiplierCallbackSequence;
     float _currentMultiplier = 1;
