@@ -23,15 +23,16 @@ SAVE_FILE = "Game Local Data.json"
 
 
 class Run:
-    """One launch of playtest on a data folder, from the loading scene on."""
+    """One launch of playtest on a data folder, from the loading scene on; `options` are further command-line
+    arguments, as "--assets", DIR or "--now", DATE."""
 
-    def __init__(self, playtest, data):
-        self.log_path = os.path.join(data, "..", f"log-{len(os.listdir(os.path.dirname(data)))}")
+    def __init__(self, playtest, data, *options):
+        self.log_path = os.path.join(os.path.dirname(data), f"log-{len(os.listdir(os.path.dirname(data)))}")
         self._log = open(self.log_path, "w")
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
         env.pop("DISPLAY", None)
-        self._process = subprocess.Popen([playtest, "--data", data], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                         stderr=self._log, text=True, env=env)
+        self._process = subprocess.Popen([playtest, "--data", data, *options], stdin=subprocess.PIPE,
+                                         stdout=subprocess.PIPE, stderr=self._log, text=True, env=env)
 
     def command(self, line):
         self._process.stdin.write(line + "\n")

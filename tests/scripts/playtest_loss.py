@@ -10,11 +10,11 @@ Usage: playtest_loss.py PLAYTEST REPOSITORY [SHOTS_DIR]
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 from playtest_board import Failures, PlaytestError, wait_for_loading_screen
+from playtest_level_flow import Run as LaunchRun
 
 # The fixture level: the first shipped level with three seconds on its clock.
 SECONDS = 3
@@ -23,32 +23,14 @@ START_COINS = 400
 FULL_LIVES = 5
 
 
-class Run:
+class Run(LaunchRun):
     """One launch of the whole game on a data folder, talking to playtest one command at a time."""
 
     def __init__(self, playtest, data, assets):
-        self.log_path = os.path.join(os.path.dirname(data), f"log-{len(os.listdir(os.path.dirname(data)))}")
-        self._log = open(self.log_path, "w")
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
-        env.pop("DISPLAY", None)
-        self._process = subprocess.Popen([playtest, "--data", data, "--assets", assets], stdin=subprocess.PIPE,
-                                         stdout=subprocess.PIPE, stderr=self._log, text=True, env=env)
-
-    def command(self, line):
-        self._process.stdin.write(line + "\n")
-        self._process.stdin.flush()
-        reply = self._process.stdout.readline()
-        if not reply:
-            raise PlaytestError(f"playtest ended at \"{line}\":\n{self.tail()}")
-        reply = json.loads(reply)
-        if not reply["ok"]:
-            raise PlaytestError(f"\"{line}\" failed: {reply['error']}\n{self.tail()}")
-        return reply
+        super().__init__(playtest, data, "--assets", assets)
 
     def tail(self):
-        self._log.flush()
-        with open(self.log_path) as file:
-            return "".join(file.readlines()[-12:])
+        return self.log_tail(12)
 
     def text(self, name):
         for text in self.command("ui")["texts"]:
@@ -56,15 +38,8 @@ class Run:
                 return text["text"]
         return None
 
-    def views(self):
-        return self.command("ui")["views"]
-
     def close(self):
-        self._process.stdin.close()
-        self._process.wait(timeout=60)
-        self._log.close()
-        if self._process.returncode != 0:
-            raise PlaytestError(f"playtest exited with {self._process.returncode}:\n{self.tail()}")
+        self.quit()
 
 
 class Scenario:

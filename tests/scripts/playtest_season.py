@@ -11,11 +11,11 @@ Usage: playtest_season.py PLAYTEST REPOSITORY
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 from playtest_board import Failures, PlaytestError
+from playtest_level_flow import Run as LaunchRun
 from playtest_level_flow import close_adverts, saved, saved_coins, wait_for_level, win
 
 START_LEVEL = 16
@@ -27,37 +27,14 @@ TIER0_FREE_COINS, TIER0_GOLD_COINS, TIER1_FREE_HAMMERS, TIER1_GOLD_HAMMERS = 50,
 HAMMER = 1
 
 
-class Run:
+class Run(LaunchRun):
     """One launch of playtest on a data folder at a date, from the loading scene on."""
 
     def __init__(self, playtest, data, assets, now):
-        self.log_path = os.path.join(os.path.dirname(data), f"log-{len(os.listdir(os.path.dirname(data)))}")
-        self._log = open(self.log_path, "w")
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        env.pop("DISPLAY", None)
-        self._process = subprocess.Popen([playtest, "--data", data, "--assets", assets, "--now", now],
-                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True,
-                                         env=env)
-
-    def command(self, line):
-        self._process.stdin.write(line + "\n")
-        self._process.stdin.flush()
-        reply = self._process.stdout.readline()
-        if not reply:
-            raise PlaytestError(f"playtest ended at \"{line}\":\n{self.log_tail()}")
-        reply = json.loads(reply)
-        if not reply["ok"]:
-            raise PlaytestError(f"\"{line}\" failed: {reply['error']}\n{self.log_tail()}")
-        return reply
+        super().__init__(playtest, data, "--assets", assets, "--now", now)
 
     def ui(self):
         return self.command("ui")
-
-    def texts(self):
-        return {t["name"]: t["text"] for t in self.ui()["texts"]}
-
-    def views(self):
-        return self.ui()["views"]
 
     def button(self, name):
         return next((b for b in self.ui()["buttons"] if b["name"] == name), None)
@@ -72,18 +49,6 @@ class Run:
         for _ in range(2):
             self.command(f"down {x + w // 2} {y + h // 2}")
             self.command("up")
-
-    def log_tail(self, lines=20):
-        self._log.flush()
-        with open(self.log_path) as file:
-            return "".join(file.readlines()[-lines:])
-
-    def quit(self):
-        self._process.stdin.close()
-        self._process.wait(timeout=60)
-        self._log.close()
-        if self._process.returncode != 0:
-            raise PlaytestError(f"playtest exited with {self._process.returncode}:\n{self.log_tail()}")
 
 
 def prefs(data):
