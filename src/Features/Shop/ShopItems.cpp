@@ -343,16 +343,24 @@ void ShopItemTable::CheckLoaded(const DataCursor& root) const {
 
 const ShopItemTable& ShopItemTable::Shipped() { return DataAssets::Get<ShopItemTable>("Data/ShopItems"); }
 
+namespace {
+/// The coins and boosters a bundle pays, the same fields on both kinds of bundle.
+template <class Bundle>
+void GiveBundleRewards(Bundle& bundle, const ShopItemRow& row) {
+    bundle.rewardCoins = row.rewardCoins;
+    bundle.freezeTimeBooster = row.freezeTimeBooster;
+    bundle.hammerBooster = row.hammerBooster;
+    bundle.magnetBooster = row.magnetBooster;
+    bundle.rocketBooster = row.rocketBooster;
+}
+}  // namespace
+
 BaseInAppItem& AddShopItem(Node& node, const ShopItemRow& row) {
     BaseInAppItem* item = nullptr;
     switch (row.kind) {
         case ShopItemKind::BundleInApp: {
             auto& bundle = node.Add<BundleInApp>();
-            bundle.rewardCoins = row.rewardCoins;
-            bundle.freezeTimeBooster = row.freezeTimeBooster;
-            bundle.hammerBooster = row.hammerBooster;
-            bundle.magnetBooster = row.magnetBooster;
-            bundle.rocketBooster = row.rocketBooster;
+            GiveBundleRewards(bundle, row);
             bundle.livesHours = row.livesHours;
             bundle.reviveAction = row.reviveAction;
             item = &bundle;
@@ -379,11 +387,7 @@ BaseInAppItem& AddShopItem(Node& node, const ShopItemRow& row) {
         case ShopItemKind::RemoveAdsInAppBundle: {
             auto& bundle = node.Add<RemoveAdsInAppBundle>();
             bundle.hideAfterPurchase = row.hideAfterPurchase;
-            bundle.rewardCoins = row.rewardCoins;
-            bundle.freezeTimeBooster = row.freezeTimeBooster;
-            bundle.hammerBooster = row.hammerBooster;
-            bundle.magnetBooster = row.magnetBooster;
-            bundle.rocketBooster = row.rocketBooster;
+            GiveBundleRewards(bundle, row);
             item = &bundle;
             break;
         }
