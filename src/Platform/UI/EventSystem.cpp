@@ -156,14 +156,29 @@ void EventSystem::Process(std::span<const PointerEvent> events) {
     }
 }
 
+namespace {
+/// Whether a drawn item is a graphic that takes the touch at a world point.
+bool TakesTouch(const ui_internal::DrawItem& item, Vec2 world) {
+    return item.kind == ui_internal::DrawItem::Kind::Graphic && item.graphic->raycastTarget && item.blocksRaycasts &&
+           item.clip.Contains(world) && item.graphic->HitTest(world);
+}
+}  // namespace
+
 Graphic* EventSystem::HitGraphic(Vec2 pixel) {
     const Vec2 world = ToWorld(pixel);
     const auto items = ui_internal::CollectDrawItems();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->kind == ui_internal::DrawItem::Kind::Graphic && it->graphic->raycastTarget && it->blocksRaycasts &&
-            it->clip.Contains(world) && it->graphic->HitTest(world))
-            return it->graphic;
+        if (TakesTouch(*it, world)) return it->graphic;
     return nullptr;
+}
+
+std::vector<Graphic*> EventSystem::HitAllGraphics(Vec2 pixel) {
+    const Vec2 world = ToWorld(pixel);
+    const auto items = ui_internal::CollectDrawItems();
+    std::vector<Graphic*> hits;
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (TakesTouch(*it, world)) hits.push_back(it->graphic);
+    return hits;
 }
 
 Node* EventSystem::HitTest(Vec2 pixel) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Core/Math.h"
 #include "Platform/UI/PointerHandlers.h"
@@ -25,6 +26,8 @@ public:
     /// The node of the top graphic under a window pixel (from the top left), or nullptr.
     static Node* HitTest(Vec2 pixel);
     static Graphic* HitGraphic(Vec2 pixel);
+    /// Every graphic under a window pixel that takes touches, the top one first.
+    static std::vector<Graphic*> HitAllGraphics(Vec2 pixel);
     /// The first node at or above the hit at `pixel` that would take a click there, or nullptr.
     static Node* ClickTargetAt(Vec2 pixel);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Kit/Configurations/DataAssets.h"
+#include "ScrewPuzzle/LevelObserver.h"
 #include "Scripts/Data/BoosterDataObserver.h"
 #include "Scripts/Data/GameSetting.h"
 #include "Scripts/Data/IAPDataContainer.h"
@@ -29,5 +30,6 @@ BoosterDataObserver& BoosterData() { return Shared<BoosterDataObserver>("Booster
 LevelBoosterObserver& LevelBoosters() { return Shared<LevelBoosterObserver>("LevelBoosterObserver"); }
 IAPDataContainer& IAPData() { return Shared<IAPDataContainer>("IAPDataContainer"); }
 GameSetting& GameSettings() { return Shared<GameSetting>("GameSetting"); }
+LevelObserver& LevelProgress() { return Shared<LevelObserver>("LevelObserver"); }
 
 }  // namespace SharedAssets

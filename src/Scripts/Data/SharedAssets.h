@@ -9,6 +9,7 @@ class BoosterDataObserver;
 class LevelBoosterObserver;
 class IAPDataContainer;
 class GameSetting;
+class LevelObserver;
 
 /// The data assets that components share, each the one instance of its file under assets/Data/ (see DataAssets):
 /// what one holder writes into it, every other holder sees.
@@ -31,6 +32,8 @@ LevelBoosterObserver& LevelBoosters();
 IAPDataContainer& IAPData();
 /// The player's settings.
 GameSetting& GameSettings();
+/// How far the current screw level has come.
+LevelObserver& LevelProgress();
 
 inline constexpr std::string_view kFolder = "Data/";
 

@@ -12,6 +12,7 @@
 #include "Platform/UI/Slider.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/CoreGameplay/Tutorial/LevelTutorial.h"
+#include "Scripts/UI/Route/BasePopup.h"
 
 namespace {
 /// Equal within a millionth of the larger, or within a few steps of the smallest float.
@@ -28,9 +29,7 @@ void PinchGesture::OnCreate() {
     }
     LevelLoader::startLevelEvent += {this, &PinchGesture::OnLevelStart};
     LevelTutorial::enablePinchingEvent += {this, &PinchGesture::EnablePinching};
-    // The views that open over a level pause it while they stand: a pinch then would zoom the board behind them.
-    EventManager::OnPauseGame += {this, &PinchGesture::OnPaused};
-    EventManager::OnResumeGame += {this, &PinchGesture::OnResumed};
+    BasePopup::enableSwipingScreenEvent += {this, &PinchGesture::EnablePinching};
     if (Slider* slider = zoomSlider.Get())
         _sliderListener = slider->onValueChanged.AddListener(*this, [this](float v) { OnZoomSliderValueChanged(v); });
 }
@@ -38,8 +37,7 @@ void PinchGesture::OnCreate() {
 void PinchGesture::OnDestroy() {
     LevelLoader::startLevelEvent -= {this, &PinchGesture::OnLevelStart};
     LevelTutorial::enablePinchingEvent -= {this, &PinchGesture::EnablePinching};
-    EventManager::OnPauseGame -= {this, &PinchGesture::OnPaused};
-    EventManager::OnResumeGame -= {this, &PinchGesture::OnResumed};
+    BasePopup::enableSwipingScreenEvent -= {this, &PinchGesture::EnablePinching};
     if (Slider* slider = zoomSlider.Get()) slider->onValueChanged.RemoveListener(_sliderListener);
     CommonUtil::StopAllTweens(_tweens);
 }

@@ -60,8 +60,6 @@ protected:
 
 private:
     void OnLevelStart();
-    void OnPaused() { EnablePinching(false); }
-    void OnResumed() { EnablePinching(true); }
     void SetZoomValue(float value);
     void SetSliderInteractable(bool interactable);
 

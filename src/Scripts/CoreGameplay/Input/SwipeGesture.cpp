@@ -7,20 +7,18 @@
 #include "Platform/UI/EventSystem.h"
 #include "Scripts/CoreGameplay/Input/PinchGesture.h"
 #include "Scripts/CoreGameplay/Tutorial/LevelTutorial.h"
+#include "Scripts/UI/Route/BasePopup.h"
 
 void SwipeGesture::OnCreate() {
     LevelTutorial::enableSwipingEvent += {this, &SwipeGesture::EnableSwiping};
     PinchGesture::enableSwipingEvent += {this, &SwipeGesture::EnableSwiping};
-    // The views that open over a level pause it while they stand, and take the finger meanwhile.
-    EventManager::OnPauseGame += {this, &SwipeGesture::OnPaused};
-    EventManager::OnResumeGame += {this, &SwipeGesture::OnResumed};
+    BasePopup::enableSwipingScreenEvent += {this, &SwipeGesture::EnableSwiping};
 }
 
 void SwipeGesture::OnDestroy() {
     LevelTutorial::enableSwipingEvent -= {this, &SwipeGesture::EnableSwiping};
     PinchGesture::enableSwipingEvent -= {this, &SwipeGesture::EnableSwiping};
-    EventManager::OnPauseGame -= {this, &SwipeGesture::OnPaused};
-    EventManager::OnResumeGame -= {this, &SwipeGesture::OnResumed};
+    BasePopup::enableSwipingScreenEvent -= {this, &SwipeGesture::EnableSwiping};
 }
 
 void SwipeGesture::OnUpdate() {

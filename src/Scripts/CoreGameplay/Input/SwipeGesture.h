@@ -38,8 +38,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    void OnPaused() { EnableSwiping(false); }
-    void OnResumed() { EnableSwiping(true); }
 
     Vec2 _moveDirection{0};
     Vec2 _lastPosition{0};

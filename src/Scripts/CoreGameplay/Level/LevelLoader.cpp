@@ -20,6 +20,7 @@
 #include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/LevelDataContainer.h"
 #include "Scripts/Data/SharedAssets.h"
+#include "Scripts/UI/Route/Popups/PausePopup.h"
 #include "Scripts/Utility/TransformUtil.h"
 
 Event<> LevelLoader::startLevelEvent;
@@ -32,6 +33,7 @@ Event<float, float, float, float> LevelLoader::updateBoundEvent;
 Event<float> LevelLoader::setLevelCameraOrthographicSize;
 
 void LevelLoader::OnCreate() {
+    PausePopup::replayLevelEvent += {this, &LevelLoader::Replay};
     EventManager::OnReplayLevelEvent += {this, &LevelLoader::Replay};
     EventManager::OnNextLevelEvent += {this, &LevelLoader::NextLevel};
     EventManager::OnGoLevelEvent += {this, &LevelLoader::GoLevel};
@@ -48,6 +50,7 @@ void LevelLoader::OnCreate() {
 }
 
 void LevelLoader::OnDestroy() {
+    PausePopup::replayLevelEvent -= {this, &LevelLoader::Replay};
     _pendingChange.Cancel();
     EventManager::OnReplayLevelEvent -= {this, &LevelLoader::Replay};
     EventManager::OnNextLevelEvent -= {this, &LevelLoader::NextLevel};

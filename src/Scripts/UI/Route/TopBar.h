@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Kit/ObserverSystem/Event.h"
+#include "Platform/Scene/Component.h"
+#include "Scripts/Data/GameEnum.h"
+
+class TopBar : public Component {
+public:
+    static inline Event<GameEnum::ScreenRoute> showPopupEvent;
+};
