@@ -16,6 +16,7 @@
 #include "Scripts/CoreGameplay/Input/PinchGesture.h"
 #include "Scripts/CoreGameplay/Input/SwipeGesture.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
+#include "Scripts/UI/Route/BasePopup.h"
 
 namespace {
 
@@ -133,14 +134,14 @@ TEST_F(GesturesTest, SwipeStepsAddUpAndEndOnce) {
 
 // While a view stands over the paused level neither gesture listens; once it closes both do again.
 TEST_F(GesturesTest, APopupOverTheLevelStopsBothGestures) {
-    EventManager::DoFirePauseGame();
+    BasePopup::enableSwipingScreenEvent.Invoke(false);
     EXPECT_TRUE(pinch->IsDisabled());
     EXPECT_TRUE(swipe->IsDisabled());
     const float before = camera->orthographicSize;
     Pinch(100, 300);
     Run(1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, before);
-    EventManager::DoFireResumeGame();
+    BasePopup::enableSwipingScreenEvent.Invoke(true);
     EXPECT_FALSE(pinch->IsDisabled());
     EXPECT_FALSE(swipe->IsDisabled());
 }
