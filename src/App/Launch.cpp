@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "App/RouteScenes.h"
 #include "App/Scenes.h"
 #include "Platform/Audio/Audio.h"
 #include "Platform/Core/Assets.h"
@@ -129,7 +130,12 @@ bool Boot(const char* argv0, const LaunchOptions& options, std::string& error) {
         return false;
     }
 
-    const fs::path data = options.dataFolder.empty() ? Host::StandardDataFolder("Tintgate") : options.dataFolder;
+    // The older screens keep their progress apart, so that trying them never touches the player's own.
+    fs::path data = options.dataFolder;
+    if (data.empty()) {
+        data = Host::StandardDataFolder("Tintgate");
+        if (IsRouteScene(options.scene)) data /= "older-screens";
+    }
     std::error_code ec;
     fs::create_directories(data, ec);
     if (ec)

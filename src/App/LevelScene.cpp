@@ -127,10 +127,10 @@ void BuildTransition(Scene& scene) {
 
 }  // namespace
 
-void BuildLevelScene(Scene& scene, Node* menuBackdrop) {
+void BuildLevelScene(Scene& scene, Node* menuBackdrop, bool withViews) {
     if (!SceneManager::ByName(GameConstants::MENU_SCENE)) {
         BuildStandaloneKit(scene);
-        BuildStandaloneViews(scene);
+        if (withViews) BuildStandaloneViews(scene);
     }
     Camera& camera = BuildCamera(scene);
     if (menuBackdrop) scene.Create("BackdropCover").Add<HideWhileAlive>().target = menuBackdrop;

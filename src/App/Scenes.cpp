@@ -3,6 +3,7 @@
 #include "App/AdsTestScene.h"
 #include "App/LevelScene.h"
 #include "App/LoadingScene.h"
+#include "App/RouteScenes.h"
 #include "Content/Audio/SoundLibrary.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
@@ -63,7 +64,10 @@ namespace {
 // Above the views: the no-internet dialog and anything else that must cover a whole screen.
 constexpr int kViewsSortOrder = 10;
 
-/// The services that live for the whole run: made once, on the first load of the menu scene, and kept across loads.
+// The menu scene's backdrop, which the level scene hides while it stands.
+Handle<Node> menuBackdrop;
+}  // namespace
+
 void BuildRunServices(Scene& scene) {
     if (!WendrelTweenManager::Instance()) scene.Create("WendrelTweenManager").Add<WendrelTweenManager>();
     if (!SoundsController::Instance())
@@ -75,10 +79,6 @@ void BuildRunServices(Scene& scene) {
     }
 }
 
-// The menu scene's backdrop, which the level scene hides while it stands.
-Handle<Node> menuBackdrop;
-
-/// The menu scene's interface: the backdrop, a canvas whose container holds every view, and the view controller.
 UIViewController& BuildViewLayer(Scene& scene) {
     menuBackdrop = &Theme::Backdrop();
     Node& canvas = scene.Create("Canvas");
@@ -92,6 +92,7 @@ UIViewController& BuildViewLayer(Scene& scene) {
     return controller.Add<UIViewController>();
 }
 
+namespace {
 /// "Gameplay": the kit's services first, since everything after them reads the configuration they load.
 void BuildMenuScene(Scene& scene) {
     Node& kit = scene.Create("Kit");
@@ -151,6 +152,7 @@ void RegisterScenes() {
     SceneManager::Register(std::string(GameConstants::MENU_SCENE), BuildMenuScene);
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
                            [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });
+    RegisterRouteScenes();
 }
 
 std::string_view FirstScene() { return kLoadingScene; }

@@ -1,0 +1,91 @@
+#include "App/RouteScenes.h"
+
+#include <string>
+
+#include "App/LevelScene.h"
+#include "App/Scenes.h"
+#include "Content/Levels/LevelBuilder.h"
+#include "Features/CurrencyBar/CurrencyBarLayout.h"
+#include "Features/Lives/LivesController.h"
+#include "Kit/Configurations/ConfigsInjector.h"
+#include "Kit/UIView/UIViewController.h"
+#include "PartnerKit/Pooling/ObjectPoolingEverything.h"
+#include "PartnerKit/Pooling/ObjectPoolingEverythingInitializer.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/UIRect.h"
+#include "Scripts/Common/FPSTargetManager.h"
+#include "Scripts/Common/GameSettingManager.h"
+#include "Scripts/Data/DataAssetInitializer.h"
+#include "Scripts/Loading/GameVariableInitializer.h"
+#include "Scripts/UI/Route/GamePopupInitializer.h"
+#include "Scripts/UI/Route/PopupFadeBackground.h"
+#include "Theme/Palette.h"
+
+namespace {
+// The older screens lie under the kit's views, which the older menu still opens by id (settings, lives).
+constexpr int kRouteSortOrder = 6;
+
+/// The canvas of the older screens, stretched over the window.
+UIRect& BuildRouteCanvas(Scene& scene) {
+    Node& canvas = scene.Create("RouteCanvas");
+    UIRect& rect = canvas.Add<UIRect>();
+    canvas.Add<Canvas>().sortOrder = kRouteSortOrder;
+    canvas.Add<CanvasScaler>();
+    return rect;
+}
+
+/// The node that holds the popups: the dimmed background first, the popups after it, all woken once at start.
+Node& BuildPopupHolder(UIRect& canvas) {
+    UIRect& holder = UIRect::Create(canvas.node(), "Popups");
+    holder.Stretch();
+    UIRect& dim = UIRect::Create(holder.node(), "FadeBackground");
+    dim.Stretch();
+    Image& shade = dim.node().Add<Image>();
+    shade.color = Theme::Palette::kInk;
+    shade.color.a = 0;
+    holder.node().Add<PopupFadeBackground>().fadeBackground = &shade;
+    holder.node().Add<GamePopupInitializer>();
+    return holder.node();
+}
+
+/// The keyed pools of the older screens, made once and kept for the run.
+void BuildPools(Scene& scene) {
+    if (ObjectPoolingEverything::Instance()) return;
+    Node& pools = scene.Create("ObjectPoolingEverything");
+    pools.Add<ObjectPoolingEverything>();
+    pools.Add<ObjectPoolingEverythingInitializer>();
+}
+
+void BuildRouteMenuScene(Scene& scene) {
+    Node& kit = scene.Create("Kit");
+    kit.Add<ConfigsInjector>();
+    kit.Add<DataAssetInitializer>();
+    kit.Add<GameSettingManager>();
+    kit.Add<FPSTargetManager>();
+    BuildRunServices(scene);
+    UIViewController& views = BuildViewLayer(scene);
+    scene.Create("LivesController").Add<LivesController>();
+    auto& variables = kit.Add<GameVariableInitializer>();
+    variables.canvas = views.node().Parent()->Get<UIRect>();
+    variables.tilePrefab = BoardTileTemplate();
+    BuildPools(scene);
+    UIRect& canvas = BuildRouteCanvas(scene);
+    BuildPopupHolder(canvas);
+}
+
+void BuildRouteLevelScene(Scene& scene) {
+    BuildLevelScene(scene, nullptr, false);
+    BuildPools(scene);
+    UIRect& canvas = BuildRouteCanvas(scene);
+    BuildPopupHolder(canvas);
+}
+}  // namespace
+
+void RegisterRouteScenes() {
+    SceneManager::Register(std::string(kRouteMenuScene), BuildRouteMenuScene);
+    SceneManager::Register(std::string(kRouteLevelScene), BuildRouteLevelScene);
+}
+
+bool IsRouteScene(std::string_view scene) { return scene == kRouteMenuScene || scene == kRouteLevelScene; }
