@@ -43,7 +43,7 @@ Node& BuildPopupHolder(UIRect& canvas) {
     UIRect& dim = UIRect::Create(holder.node(), "FadeBackground");
     dim.Stretch();
     Image& shade = dim.node().Add<Image>();
-    shade.color = Theme::Palette::kInk;
+    shade.color = Theme::Palette::kDim;
     shade.color.a = 0;
     holder.node().Add<PopupFadeBackground>().fadeBackground = &shade;
     holder.node().Add<GamePopupInitializer>();

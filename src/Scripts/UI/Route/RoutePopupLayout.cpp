@@ -1,0 +1,13 @@
+#include "Scripts/UI/Route/RoutePopupLayout.h"
+
+#include "Platform/UI/Image.h"
+#include "Platform/UI/UIRect.h"
+#include "Scripts/UI/Route/BasePopup.h"
+
+Theme::PopupLayout LayOutRoutePopup(BasePopup& popup, std::string_view titleKey, bool withClose) {
+    Theme::PopupLayout layout = Theme::Popup(popup.node(), titleKey);
+    if (Image* dim = layout.dim->Get<Image>()) dim->color.a = 0;
+    popup.container = layout.panel->Get<UIRect>();
+    if (withClose) popup.closeButton = layout.CloseButton("closeButton");
+    return layout;
+}
