@@ -1,5 +1,6 @@
 #include "Scripts/UI/Route/RoutePopupLayout.h"
 
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UIRect.h"
 #include "Scripts/UI/Route/BasePopup.h"
