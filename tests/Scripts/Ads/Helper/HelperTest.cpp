@@ -12,7 +12,9 @@
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Device.h"
+#include "Kit/Ads/AdsState.h"
 #include "Scripts/Ads/Helper/BezierCurves.h"
+#include "Scripts/Ads/Helper/StringHelper.h"
 #include "Scripts/Ads/Helper/Helper.h"
 
 namespace {
@@ -238,4 +240,12 @@ TEST(HelperTest, LocalRotationArrivesWithinEightDegreesAndReportsOnce) {
     EXPECT_LE(apart, 8.f);
     EXPECT_GT(apart, 1.f);  // it stops turning on arrival
     Engine::Reset();
+}
+
+TEST(HelperTest, KeysSharedWithTheRestOfTheGame) {
+    // The kit's remove-ads key is the advert facade's own flag, and the paying type is reported under the
+    // retention's name, so that one user property replaces the other.
+    EXPECT_EQ(StringHelper::REMOVE_ADS, AdsState::kRemoveAdsKey);
+    EXPECT_EQ(StringHelper::PAYING_TYPE, StringHelper::RETENTION_D);
+    EXPECT_TRUE(StringHelper::SENCE_NAME.empty());
 }
