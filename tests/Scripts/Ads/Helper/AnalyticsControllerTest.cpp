@@ -2,8 +2,6 @@
 // goes out until the service is ready, the events that waited go once and in order, and the first-days events keep
 // to their ranges.
 
-#include "Scripts/Ads/Helper/AnalyticsController.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,6 +18,7 @@
 #include "Platform/Services/Device.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/TempFolder.h"
+#include "Scripts/Ads/Helper/AnalyticsController.h"
 #include "Scripts/Ads/Helper/GameController.h"
 #include "Scripts/Ads/Helper/Segment/SegmentController.h"
 #include "Scripts/Data/UserData.h"

@@ -8,14 +8,14 @@
 #include <set>
 #include <stdexcept>
 
+#include "Kit/Ads/AdsState.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Device.h"
-#include "Kit/Ads/AdsState.h"
 #include "Scripts/Ads/Helper/BezierCurves.h"
-#include "Scripts/Ads/Helper/StringHelper.h"
 #include "Scripts/Ads/Helper/Helper.h"
+#include "Scripts/Ads/Helper/StringHelper.h"
 
 namespace {
 
@@ -248,4 +248,30 @@ TEST(HelperTest, KeysSharedWithTheRestOfTheGame) {
     EXPECT_EQ(StringHelper::REMOVE_ADS, AdsState::kRemoveAdsKey);
     EXPECT_EQ(StringHelper::PAYING_TYPE, StringHelper::RETENTION_D);
     EXPECT_TRUE(StringHelper::SENCE_NAME.empty());
+}
+
+TEST(HelperTest, LookingTurnsAboutTheForwardAxisInItsPlane) {
+    SceneManager::Register("Test", [](Scene&) {});
+    SceneManager::Load("Test");
+    Engine::Step(kFrame);
+    Node& bird = SceneManager::CreateNode("Bird");
+    const auto about = [](float degrees) { return Math::AngleAxis(degrees, {0, 0, 1}); };
+    const auto expectTurned = [&](Quat expected, const char* what) {
+        EXPECT_NEAR(std::abs(glm::dot(bird.Rotation(), expected)), 1.f, 1e-5f) << what;
+    };
+    // A speed of one frame a second turns all the way in one step.
+    const float whole = 1 / float(kFrame);
+    Helper::LookAtToDirection({0, 1, 0}, bird, whole);
+    expectTurned(about(180), "up the screen, plus 90");
+    Helper::LookAtToDirectionAngleDetal({1, 0, 0}, bird, whole, 30);
+    expectTurned(about(120), "right, plus 90 and 30");
+    Helper::LookAtToPosition(bird.Position() + Vec3(0, 5, 1), bird, whole);
+    expectTurned(about(90), "toward a point ahead, in the x-z plane");
+    Helper::LookAtToPositionAngleDetal(bird.Position() + Vec3(-1, 0, 0), bird, whole, -90);
+    expectTurned(about(180), "toward a point on the left, in the x-y plane");
+
+    bird.SetRotation(about(0));
+    Helper::LookAtToDirection({1, 0, 0}, bird, whole / 2);
+    expectTurned(about(45), "half way at half the speed");
+    Engine::Reset();
 }

@@ -2,10 +2,9 @@
 // reads once FetchAndActivateAsync has made the keys known; the JSON records; the second source; and the component's
 // own fetch on waking.
 
-#include "Scripts/Ads/Helper/RemoteConfigController.h"
-
 #include "RemoteKitFixture.h"
 #include "Scripts/Ads/Helper/FirebaseConfig.h"
+#include "Scripts/Ads/Helper/RemoteConfigController.h"
 #include "Scripts/Ads/Helper/Segment/SegmentConfigs.h"
 
 namespace {
@@ -17,7 +16,10 @@ class RemoteConfigControllerTest : public RemoteKitFixture {};
 }  // namespace
 
 TEST_F(RemoteConfigControllerTest, EveryGetterGivesItsDefaultWhileNoKeyIsKnown) {
-    Serve({{"difficulty_multiplier", 2.5}, {"is_show_inter_replay_level", true}, {"level", 9}, {"name", "kit"},
+    Serve({{"difficulty_multiplier", 2.5},
+           {"is_show_inter_replay_level", true},
+           {"level", 9},
+           {"name", "kit"},
            {"notifications_config", R"({"isActive": true})"}});
     SceneManager::CreateNode("Remote").Add<RemoteConfigController>();
     Play(1);
@@ -37,8 +39,15 @@ TEST_F(RemoteConfigControllerTest, EveryGetterGivesItsDefaultWhileNoKeyIsKnown) 
 }
 
 TEST_F(RemoteConfigControllerTest, KnownKeysAnswerFromTheServiceAndUnreadableTextsGiveTheDefault) {
-    Serve({{"float", 2.5}, {"int", 42}, {"bool", true}, {"one", 1}, {"zero", "0"}, {"word", "abc"},
-           {"half", "1.5"}, {"comma", "1,5"}, {"yes", "TRUE"}});
+    Serve({{"float", 2.5},
+           {"int", 42},
+           {"bool", true},
+           {"one", 1},
+           {"zero", "0"},
+           {"word", "abc"},
+           {"half", "1.5"},
+           {"comma", "1,5"},
+           {"yes", "TRUE"}});
     FetchAndActivate();
     EXPECT_TRUE(RemoteConfigController::isFetchDone);
     EXPECT_TRUE(Logged(infos, "Remote data loaded and ready (last fetch time "));
@@ -96,8 +105,8 @@ TEST_F(RemoteConfigControllerTest, JsonRecordsReadOrSayWhyNot) {
         bool logged;
     };
     const Case cases[] = {
-        {"good", true, true, 3600, false},    {"partial", true, false, 60, false}, {"broken", false, false, 0, true},
-        {"wrong", false, false, 0, true},     {"list", false, false, 0, true},     {"empty", false, false, 0, false},
+        {"good", true, true, 3600, false},   {"partial", true, false, 60, false}, {"broken", false, false, 0, true},
+        {"wrong", false, false, 0, true},    {"list", false, false, 0, true},     {"empty", false, false, 0, false},
         {"missing", false, false, 0, false},
     };
     for (const auto& c : cases) {
@@ -115,8 +124,12 @@ TEST_F(RemoteConfigControllerTest, JsonRecordsReadOrSayWhyNot) {
 }
 
 TEST_F(RemoteConfigControllerTest, TheSecondSourceReadsItsOwnTexts) {
-    RemoteConfigController::playfabConfig = {{"text", "kit"},  {"int", "7"},  {"float", "0.5"},
-                                             {"one", "1"},     {"two", "2"},  {"word", "x"},
+    RemoteConfigController::playfabConfig = {{"text", "kit"},
+                                             {"int", "7"},
+                                             {"float", "0.5"},
+                                             {"one", "1"},
+                                             {"two", "2"},
+                                             {"word", "x"},
                                              {"json", R"({"isActive": true, "comeBackSeconds": 30})"}};
     EXPECT_EQ(RemoteConfigController::PlayfabStringConfig("text", "-"), "kit");
     EXPECT_EQ(RemoteConfigController::PlayfabStringConfig("missing", "-"), "-");
@@ -144,7 +157,9 @@ TEST_F(RemoteConfigControllerTest, OneComponentIsKeptAndItsFetchEndsAsTheService
     const Road roads[] = {
         {{{"fetch", "Success"}}, "", true},
         {{{"fetch", "Failure"}}, "FetchComplete was unsuccessful\nLastFetchStatus: Failure", false},
-        {{{"dependencies", "UnavailableOther"}}, "Could not resolve all Firebase dependencies: UnavailableOther", false},
+        {{{"dependencies", "UnavailableOther"}},
+         "Could not resolve all Firebase dependencies: UnavailableOther",
+         false},
     };
     for (const auto& road : roads) {
         RemoteConfigService::Reset();
@@ -159,8 +174,8 @@ TEST_F(RemoteConfigControllerTest, OneComponentIsKeptAndItsFetchEndsAsTheService
         EXPECT_EQ(RemoteConfigController::Instance, &kept);
         EXPECT_FALSE(second);
         EXPECT_EQ(RemoteConfigService::GetString("level"), road.activated ? "9" : "") << road.behaviour;
-        const std::vector<std::string> expected = *road.error ? std::vector<std::string>{road.error}
-                                                              : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            *road.error ? std::vector<std::string>{road.error} : std::vector<std::string>{};
         EXPECT_EQ(errors, expected) << road.behaviour;
         Destroy(first);
         Play(kFrame);

@@ -78,8 +78,8 @@ TEST_F(SegmentTest, BlocksAreLoggedInOrderAsJsonThatReadsBack) {
     infos.clear();
     segment.ToJsonConfig();
     const std::vector<std::string> keys = {
-        "core_game_config_segment", "revive_config_segment", "ads_config",          "sale_config",
-        "sale_video_config",        "challenge_config",      "skill_config",        "notifications_config",
+        "core_game_config_segment", "revive_config_segment", "ads_config",   "sale_config",
+        "sale_video_config",        "challenge_config",      "skill_config", "notifications_config",
         "sugget_buyer_config",      "sugget_buy_item_config"};
     ASSERT_EQ(infos.size(), keys.size());
     std::map<std::string, Json> blocks;
