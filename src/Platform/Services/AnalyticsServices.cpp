@@ -98,6 +98,9 @@ namespace FirebaseService {
 void LogEvent(std::string_view name, const AnalyticsParameters& parameters) {
     AnalyticsJournal::Write("firebase", name, parameters);
 }
+void SetUserProperty(std::string_view name, std::string_view value) {
+    AnalyticsJournal::Write("firebase", "user_property", {{"name", std::string(name)}, {"value", std::string(value)}});
+}
 }  // namespace FirebaseService
 
 namespace FacebookService {

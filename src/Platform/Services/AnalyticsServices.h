@@ -49,6 +49,8 @@ inline constexpr std::string_view kParameterValue = "value";
 inline constexpr std::string_view kParameterCurrency = "currency";
 
 void LogEvent(std::string_view name, const AnalyticsParameters& parameters = {});
+/// Sets a property that the service keeps on the player and adds to every later event; a second set replaces it.
+void SetUserProperty(std::string_view name, std::string_view value);
 }  // namespace FirebaseService
 
 /// The social network's app events; they are dropped until its SDK has started.

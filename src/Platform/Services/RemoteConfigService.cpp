@@ -1,5 +1,6 @@
 #include "Platform/Services/RemoteConfigService.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -151,6 +152,16 @@ int64_t RemoteConfigService::GetLong(std::string_view key) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+std::vector<std::string> RemoteConfigService::Keys() {
+    const auto& state = State();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : state.active) keys.push_back(key);
+    for (const auto& [key, value] : state.defaults)
+        if (!state.active.contains(key)) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 void RemoteConfigService::Reset() { State() = {}; }

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Core/Handle.h"
 #include "Platform/Core/Time.h"
@@ -71,6 +72,8 @@ public:
     static std::string GetString(std::string_view key);
     /// A key's value as a whole number; 0 when it is not one.
     static int64_t GetLong(std::string_view key);
+    /// Every key the service holds a value for, activated or default, in sorted order.
+    static std::vector<std::string> Keys();
     /// Forgets defaults, fetched values and settings, as a new run starts with (tests).
     static void Reset();
 };
