@@ -8,9 +8,11 @@
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
 #include "Features/Lives/LivesController.h"
 #include "Kit/Configurations/ConfigsInjector.h"
+#include "Kit/Sounds/SoundsData.h"
 #include "Kit/UIView/UIViewController.h"
 #include "PartnerKit/Pooling/ObjectPoolingEverything.h"
 #include "PartnerKit/Pooling/ObjectPoolingEverythingInitializer.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
@@ -20,7 +22,9 @@
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/UI/Route/GamePopupInitializer.h"
+#include "Scripts/UI/Route/GameplayScreenLayout.h"
 #include "Scripts/UI/Route/PopupFadeBackground.h"
+#include "Scripts/UI/Route/RouteMenuLayout.h"
 #include "Theme/Palette.h"
 
 namespace {
@@ -50,12 +54,52 @@ Node& BuildPopupHolder(UIRect& canvas) {
     return holder.node();
 }
 
-/// The keyed pools of the older screens, made once and kept for the run.
-void BuildPools(Scene& scene) {
-    if (ObjectPoolingEverything::Instance()) return;
+/// The keyed pools of the older screens, made once and kept for the run; the initializer whose templates fill them,
+/// or nullptr when they are made already.
+ObjectPoolingEverythingInitializer* BuildPools(Scene& scene) {
+    if (ObjectPoolingEverything::Instance()) return nullptr;
     Node& pools = scene.Create("ObjectPoolingEverything");
     pools.Add<ObjectPoolingEverything>();
-    pools.Add<ObjectPoolingEverythingInitializer>();
+    return &pools.Add<ObjectPoolingEverythingInitializer>();
+}
+
+// The older screens and bars ----------------------------------------------------------------------------------------
+
+/// A pooled sound player: an audio source that plays the sounds table's clip of `type` when asked.
+Template SoundPlayer(SoundType type) {
+    return [type](Node& root) {
+        auto& source = root.Add<AudioSource>();
+        source.playOnAwake = false;
+        const auto table = SoundsData::Load();
+        if (!table) return;
+        for (const SoundEffect& effect : table->m_SoundEffectArray)
+            if (effect.type == type) {
+                source.clip = effect.clip;
+                source.SetVolume(effect.volume);
+                source.SetPitch(effect.pitch);
+                return;
+            }
+    };
+}
+
+/// The pooled sounds that the older screens play: the menu's click.
+void SetScreenSounds(ObjectPoolingEverythingInitializer* pools) {
+    if (pools) pools->clickSoundPrefab = SoundPlayer(SoundType::ButtonClick);
+}
+
+/// The older menu's pager, bars and lucky wheel; Play moves between the two older scenes.
+void BuildMenuScreens(UIRect& canvas) {
+    UIRect& screens = UIRect::Create(canvas.node(), "MenuScreens");
+    screens.Stretch();
+    BuildRouteMenuLayout(screens, std::string(kRouteLevelScene), std::string(kRouteMenuScene));
+}
+
+/// The older in-level screen with its top bar and the level's timer, and the win page that nothing opens.
+void BuildGameplayScreens(UIRect& canvas) {
+    UIRect& screens = UIRect::Create(canvas.node(), "GameplayScreens");
+    screens.Stretch();
+    BuildGameplayScreenLayout(screens.node());
+    BuildWinScreenLayout(screens.node());
 }
 
 void BuildRouteMenuScene(Scene& scene) {
@@ -70,15 +114,18 @@ void BuildRouteMenuScene(Scene& scene) {
     auto& variables = kit.Add<GameVariableInitializer>();
     variables.canvas = views.node().Parent()->Get<UIRect>();
     variables.tilePrefab = BoardTileTemplate();
-    BuildPools(scene);
+    SetScreenSounds(BuildPools(scene));
     UIRect& canvas = BuildRouteCanvas(scene);
+    BuildMenuScreens(canvas);
     BuildPopupHolder(canvas);
+    BuildRouteMenuCover(canvas);
 }
 
 void BuildRouteLevelScene(Scene& scene) {
     BuildLevelScene(scene, nullptr, false);
-    BuildPools(scene);
+    SetScreenSounds(BuildPools(scene));
     UIRect& canvas = BuildRouteCanvas(scene);
+    BuildGameplayScreens(canvas);
     BuildPopupHolder(canvas);
 }
 }  // namespace
