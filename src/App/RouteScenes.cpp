@@ -31,6 +31,15 @@ namespace {
 // The older screens lie under the kit's views, which the older menu still opens by id (settings, lives).
 constexpr int kRouteSortOrder = 6;
 
+/// Opens the view controller beside it when the scene starts, as the game's own menu controller does; until then the
+/// controller shows no view, and the older menu opens the kit's views by id.
+class OpenViewLayer : public Component {
+protected:
+    void OnCreate() override {
+        if (auto* controller = Get<UIViewController>()) controller->Show({});
+    }
+};
+
 /// The canvas of the older screens, stretched over the window.
 UIRect& BuildRouteCanvas(Scene& scene) {
     Node& canvas = scene.Create("RouteCanvas");
@@ -113,6 +122,7 @@ void BuildRouteMenuScene(Scene& scene) {
     kit.Add<FPSTargetManager>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
+    views.node().Add<OpenViewLayer>();
     scene.Create("LivesController").Add<LivesController>();
     auto& variables = kit.Add<GameVariableInitializer>();
     variables.canvas = views.node().Parent()->Get<UIRect>();

@@ -9,6 +9,7 @@
 #include "Platform/Core/Data.h"
 #include "Platform/Core/Random.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Localization.h"
 #include "Platform/UI/LocalizedText.h"
 #include "Platform/UI/Text.h"
 #include "RouteFixture.h"
@@ -242,8 +243,8 @@ TEST_F(RouteScreensTest, AFirstStartGoesStraightIntoTheLevelALaterOneWaitsForPla
     }
 }
 
-// The gameplay screen's caption follows the level loader; its buttons ask for the pause, replay and debug popups,
-// and the debug button shows only with the settings' debug flag.
+// The gameplay screen's caption follows the level loader and a change of language; its buttons ask for the pause,
+// replay and debug popups, and the debug button shows only with the settings' debug flag.
 TEST_F(RouteScreensTest, TheGameplayScreensButtonsAskForTheirPopupsAndDebugNeedsTheFlag) {
     for (bool debug : {false, true}) {
         GameSetting settings;
@@ -261,6 +262,10 @@ TEST_F(RouteScreensTest, TheGameplayScreensButtonsAskForTheirPopupsAndDebugNeeds
         SharedAssets::CurrentLevel().value = 24;
         LevelLoader::setLevelNumberEvent.Invoke();
         EXPECT_EQ(screen->localizedLevelText->Get<Text>()->GetText(), "Level 24");
+        // A new language writes the caption again, and the screen puts its level back into it.
+        ASSERT_TRUE(Localization::SetLanguage("fr"));
+        EXPECT_EQ(screen->localizedLevelText->Get<Text>()->GetText(), "Niveau 24");
+        Localization::SetLanguage("en");
 
         std::vector<ScreenRoute> routes;
         GameplayScreen::switchRouteEvent += {"test", [&routes](ScreenRoute route) { routes.push_back(route); }};
