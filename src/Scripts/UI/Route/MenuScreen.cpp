@@ -28,17 +28,13 @@ TweenHandle FadeImage(Image& image, float alpha, float seconds) {
 }
 }  // namespace
 
-MenuScreen::MenuScreen()
-    : gameSceneName(GameConstants::GAME_SCENE), menuSceneName(GameConstants::MENU_SCENE) {}
+MenuScreen::MenuScreen() : gameSceneName(GameConstants::GAME_SCENE), menuSceneName(GameConstants::MENU_SCENE) {}
 
 int MenuScreen::LevelTier(int level) {
     switch (level % 5) {
-        case 4:
-            return 2;
-        case 0:
-            return 1;
-        default:
-            return 0;
+        case 4: return 2;
+        case 0: return 1;
+        default: return 0;
     }
 }
 

@@ -235,8 +235,8 @@ MenuScreen& BuildHomePage(Node& page, std::string gameScene, std::string menuSce
     Node& menu = rect.node();
     BuildHomeBlocks(menu);
     BuildPlay(menu, screen);
-    screen.luckyWheelButton = &FeatureButton(menu, "wheel", "MainMenu.Spin", {0, 1}, {kColumnX, kFirstRowY},
-                                             "MenuScreen/luckyWheelButton");
+    screen.luckyWheelButton =
+        &FeatureButton(menu, "wheel", "MainMenu.Spin", {0, 1}, {kColumnX, kFirstRowY}, "MenuScreen/luckyWheelButton");
     screen.weeklyTaskButton = &FeatureButton(menu, "check", "Route.Tasks", {0, 1}, {kColumnX, kFirstRowY - kRowStep},
                                              "MenuScreen/weeklyTaskButton");
     BuildRemoveAdsOffer(menu, screen);
@@ -354,19 +354,20 @@ void BuildTopBar(Node& safe, MenuScreen& menu) {
     band.Stretch({-kRim, 0, -kRim, -kBandReach});
     topBar.background = &RaisedFace(band.node(), kTopBarHeight + kBandReach, kBandRadius, DifficultyBands()[0]);
 
-    UIRect& divider = Place(bar.node(), "topBarDivider", {0.5f, 0}, {0, -kDividerHeight}, {PageWidth(), kDividerHeight});
+    UIRect& divider =
+        Place(bar.node(), "topBarDivider", {0.5f, 0}, {0, -kDividerHeight}, {PageWidth(), kDividerHeight});
     Image& line = Theme::RoundedLayer(divider.node(), "Line", kDividerHeight * 0.5f, Palette::kAmber);
     menu.topBarDivider = &line;
 
     BuildCoins(bar.node());
-    Button& settings = Theme::MakeIconButton(bar.node(), "settings", ButtonStyle::Round, "TopBar/openSettingPopupButton");
+    Button& settings =
+        Theme::MakeIconButton(bar.node(), "settings", ButtonStyle::Round, "TopBar/openSettingPopupButton");
     Theme::SetButtonSize(settings, Vec2(kSettingsSide));
     UIRect& settingsRect = *settings.Get<UIRect>();
     settingsRect.SetAnchors({1, 1}, {1, 1});
     settingsRect.SetAnchoredPosition(kSettingsCentre);
     settings.node().Add<WendrelButton>();
     topBar.openSettingPopupButton = &settings;
-
 }
 
 struct Tab {
@@ -380,8 +381,8 @@ constexpr Tab kTabs[] = {{"shop", "GameMenu.Shop", ScreenRoute::IAPShop},
 
 void BuildTab(Node& tabs, const Tab& tab, int index, float slot) {
     const std::string owner = fmt::format("BottomBarItem[{}]", index);
-    UIRect& rect = Place(tabs, owner, {0.5f, 0}, {slot * float(index - 1), kBottomBarHeight * 0.5f},
-                         {slot, kBottomBarHeight});
+    UIRect& rect =
+        Place(tabs, owner, {0.5f, 0}, {slot * float(index - 1), kBottomBarHeight * 0.5f}, {slot, kBottomBarHeight});
     auto& item = rect.node().Add<BottomBarItem>();
     item.container = &rect;
     item.route = tab.route;

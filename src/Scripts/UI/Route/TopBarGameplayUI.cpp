@@ -36,12 +36,12 @@ void TopBarGameplayUI::OnTimerRedWarn() {
     if (!group) return;
     std::erase_if(_tweens, [](const TweenHandle& t) { return !t.IsAlive(); });
     Handle<CanvasGroup> glow(group);
-    _tweens.push_back(Tween::To(
-                          *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.f,
-                          duration)
-                          .SetLoops(2, LoopType::Yoyo)
-                          .SetEase(easeType)
-                          .OnComplete([glow] {
-                              if (glow) glow->alpha = 0;
-                          }));
+    _tweens.push_back(
+        Tween::To(
+            *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.f, duration)
+            .SetLoops(2, LoopType::Yoyo)
+            .SetEase(easeType)
+            .OnComplete([glow] {
+                if (glow) glow->alpha = 0;
+            }));
 }

@@ -47,7 +47,8 @@ void UIScreen::Show() {
 void UIScreen::Hide() { _isShown = false; }
 
 void UIScreen::HideOutsideScreen(float swipingScreenPositionX) {
-    if (content) content->node().SetActive(std::abs(_initialContainerPosititon.x + swipingScreenPositionX) <= PageWidth());
+    if (content)
+        content->node().SetActive(std::abs(_initialContainerPosititon.x + swipingScreenPositionX) <= PageWidth());
 }
 
 void UIScreen::SetInitialPosition(Vec3 position) {
