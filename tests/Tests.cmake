@@ -83,6 +83,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # The daily reward ladder over several days and the spin wheel paying the piece it stops on, through touches,
     # with the clock moved, double taps, quits mid-animation and relaunches.
     add_test(NAME PlaytestDaily COMMAND Python3::Interpreter ${board_scripts}/playtest_daily.py $<TARGET_FILE:playtest>)
+    # The older menu through touches: its pager swiped and its tabs chosen, the lucky wheel, the settings from its
+    # top bar, and Play into the older level scene.
+    add_test(NAME PlaytestRouteMenu COMMAND Python3::Interpreter ${board_scripts}/playtest_route_menu.py
+                                            $<TARGET_FILE:playtest>)
     # Every scenario above plays whole levels in real time steps: give each the same generous limit.
     get_directory_property(scenarios TESTS)
     list(FILTER scenarios INCLUDE REGEX "^Playtest")

@@ -8,9 +8,11 @@
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
 #include "Features/Lives/LivesController.h"
 #include "Kit/Configurations/ConfigsInjector.h"
+#include "Kit/Sounds/SoundsData.h"
 #include "Kit/UIView/UIViewController.h"
 #include "PartnerKit/Pooling/ObjectPoolingEverything.h"
 #include "PartnerKit/Pooling/ObjectPoolingEverythingInitializer.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
@@ -20,12 +22,23 @@
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/UI/Route/GamePopupInitializer.h"
+#include "Scripts/UI/Route/GameplayScreenLayout.h"
 #include "Scripts/UI/Route/PopupFadeBackground.h"
+#include "Scripts/UI/Route/RouteMenuLayout.h"
 #include "Theme/Palette.h"
 
 namespace {
 // The older screens lie under the kit's views, which the older menu still opens by id (settings, lives).
 constexpr int kRouteSortOrder = 6;
+
+/// Opens the view controller beside it when the scene starts, as the game's own menu controller does; until then the
+/// controller shows no view, and the older menu opens the kit's views by id.
+class OpenViewLayer : public Component {
+protected:
+    void OnCreate() override {
+        if (auto* controller = Get<UIViewController>()) controller->Show({});
+    }
+};
 
 /// The canvas of the older screens, stretched over the window.
 UIRect& BuildRouteCanvas(Scene& scene) {
@@ -40,22 +53,65 @@ UIRect& BuildRouteCanvas(Scene& scene) {
 Node& BuildPopupHolder(UIRect& canvas) {
     UIRect& holder = UIRect::Create(canvas.node(), "Popups");
     holder.Stretch();
-    UIRect& dim = UIRect::Create(holder.node(), "FadeBackground");
+    // The background's own node is the holder's first child, so that it counts the popups beside it.
+    UIRect& background = UIRect::Create(holder.node(), "FadeBackground");
+    background.Stretch();
+    UIRect& dim = UIRect::Create(background.node(), "Dim");
     dim.Stretch();
     Image& shade = dim.node().Add<Image>();
     shade.color = Theme::Palette::kDim;
     shade.color.a = 0;
-    holder.node().Add<PopupFadeBackground>().fadeBackground = &shade;
+    background.node().Add<PopupFadeBackground>().fadeBackground = &shade;
     holder.node().Add<GamePopupInitializer>();
     return holder.node();
 }
 
-/// The keyed pools of the older screens, made once and kept for the run.
-void BuildPools(Scene& scene) {
-    if (ObjectPoolingEverything::Instance()) return;
+/// The keyed pools of the older screens, made once and kept for the run; the initializer whose templates fill them,
+/// or nullptr when they are made already.
+ObjectPoolingEverythingInitializer* BuildPools(Scene& scene) {
+    if (ObjectPoolingEverything::Instance()) return nullptr;
     Node& pools = scene.Create("ObjectPoolingEverything");
     pools.Add<ObjectPoolingEverything>();
-    pools.Add<ObjectPoolingEverythingInitializer>();
+    return &pools.Add<ObjectPoolingEverythingInitializer>();
+}
+
+// The older screens and bars ----------------------------------------------------------------------------------------
+
+/// A pooled sound player: an audio source that plays the sounds table's clip of `type` when asked.
+Template SoundPlayer(SoundType type) {
+    return [type](Node& root) {
+        auto& source = root.Add<AudioSource>();
+        source.playOnAwake = false;
+        const auto table = SoundsData::Load();
+        if (!table) return;
+        for (const SoundEffect& effect : table->m_SoundEffectArray)
+            if (effect.type == type) {
+                source.clip = effect.clip;
+                source.SetVolume(effect.volume);
+                source.SetPitch(effect.pitch);
+                return;
+            }
+    };
+}
+
+/// The pooled sounds that the older screens play: the menu's click.
+void SetScreenSounds(ObjectPoolingEverythingInitializer* pools) {
+    if (pools) pools->clickSoundPrefab = SoundPlayer(SoundType::ButtonClick);
+}
+
+/// The older menu's pager, bars and lucky wheel; Play moves between the two older scenes.
+void BuildMenuScreens(UIRect& canvas) {
+    UIRect& screens = UIRect::Create(canvas.node(), "MenuScreens");
+    screens.Stretch();
+    BuildRouteMenuLayout(screens, std::string(kRouteLevelScene), std::string(kRouteMenuScene));
+}
+
+/// The older in-level screen with its top bar and the level's timer, and the win page that nothing opens.
+void BuildGameplayScreens(UIRect& canvas) {
+    UIRect& screens = UIRect::Create(canvas.node(), "GameplayScreens");
+    screens.Stretch();
+    BuildGameplayScreenLayout(screens.node());
+    BuildWinScreenLayout(screens.node());
 }
 
 void BuildRouteMenuScene(Scene& scene) {
@@ -66,19 +122,23 @@ void BuildRouteMenuScene(Scene& scene) {
     kit.Add<FPSTargetManager>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
+    views.node().Add<OpenViewLayer>();
     scene.Create("LivesController").Add<LivesController>();
     auto& variables = kit.Add<GameVariableInitializer>();
     variables.canvas = views.node().Parent()->Get<UIRect>();
     variables.tilePrefab = BoardTileTemplate();
-    BuildPools(scene);
+    SetScreenSounds(BuildPools(scene));
     UIRect& canvas = BuildRouteCanvas(scene);
+    BuildMenuScreens(canvas);
     BuildPopupHolder(canvas);
+    BuildRouteMenuCover(canvas);
 }
 
 void BuildRouteLevelScene(Scene& scene) {
     BuildLevelScene(scene, nullptr, false);
-    BuildPools(scene);
+    SetScreenSounds(BuildPools(scene));
     UIRect& canvas = BuildRouteCanvas(scene);
+    BuildGameplayScreens(canvas);
     BuildPopupHolder(canvas);
 }
 }  // namespace

@@ -140,6 +140,14 @@ AsyncOperation SceneManager::Unload(std::string_view name) {
     return operation;
 }
 
+void SceneManager::AddSceneLoadedListener(const Tracked& owner, std::function<void(Scene&, LoadMode)> listener) {
+    GetWorld().sceneLoaded.push_back({&owner, owner.Token(), std::move(listener)});
+}
+
+void SceneManager::RemoveSceneLoadedListeners(const Tracked& owner) {
+    std::erase_if(GetWorld().sceneLoaded, [&owner](const auto& l) { return l.owner == &owner; });
+}
+
 Scene* SceneManager::Active() { return GetWorld().active; }
 
 bool SceneManager::SetActive(Scene& scene) {
@@ -232,6 +240,12 @@ void SceneManager::ApplyPendingSceneChanges() {
         Log::Guard(fmt::format("building scene \"{}\"", change.name), [&] { builder->second(scene); });
         world.active = previous;
         EndBuild();
+        // Over a copy: a listener may unload scenes or remove itself while it runs.
+        std::erase_if(world.sceneLoaded, [](const auto& l) { return l.token.expired(); });
+        const auto listeners = world.sceneLoaded;
+        for (const auto& listener : listeners)
+            if (!listener.token.expired() && scene.IsLoaded())
+                Log::Guard("a scene-loaded listener", [&] { listener.call(scene, change.mode); });
         change.operation.Complete();
     }
 }
@@ -369,6 +383,7 @@ void SceneManager::BroadcastLowMemory() {
 void SceneManager::Clear() {
     auto& world = GetWorld();
     world.pending.clear();
+    world.sceneLoaded.clear();
     while (!world.scenes.empty()) UnloadNow(*world.scenes.back());
     if (world.survivors) {
         while (!world.survivors->_roots.empty()) DestroyNow(*world.survivors->_roots.back());

@@ -71,6 +71,10 @@ public:
     static AsyncOperation Load(std::string name, LoadMode mode = LoadMode::Single);
     /// Unloads at the start of the next frame, destroying every node of the scene.
     static AsyncOperation Unload(std::string_view name);
+    /// Tells `owner` of every scene that has just been built and woken, and how it was loaded, before the load's
+    /// completion callbacks run; until the owner is destroyed or its listeners are removed.
+    static void AddSceneLoadedListener(const Tracked& owner, std::function<void(Scene&, LoadMode)> listener);
+    static void RemoveSceneLoadedListeners(const Tracked& owner);
 
     static Scene* Active();
     static bool SetActive(Scene& scene);

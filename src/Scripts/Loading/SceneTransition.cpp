@@ -12,6 +12,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UIRect.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
+#include "Scripts/UI/Route/MenuScreen.h"
 #include "Scripts/Utility/DataUtility.h"
 
 namespace {
@@ -80,6 +81,13 @@ void SceneTransition::Transition() {
     _tweens.push_back(FadeGroup(*group, 1, 0, fadeOutDuration).SetDelay(startDelay).OnComplete([this] {
         if (UIRect* hidden = container.Get()) hidden->node().SetActive(false);
     }));
+}
+
+void SimpleSceneTransition::OnCreate() { MenuScreen::showMenuBlackScreenEvent += {this, &SimpleSceneTransition::Show}; }
+
+void SimpleSceneTransition::OnDestroy() {
+    MenuScreen::showMenuBlackScreenEvent -= {this, &SimpleSceneTransition::Show};
+    CommonUtil::StopAllTweens(_tweens);
 }
 
 void SimpleSceneTransition::Show(bool isShow) {

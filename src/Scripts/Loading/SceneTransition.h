@@ -44,7 +44,8 @@ private:
     bool _isFirstTimeEnterScene = true;
 };
 
-/// A plain dark cover for the older route-based menu: shown or hidden on request, or faded away after a delay.
+/// A plain dark cover for the older route-based menu: shown while the menu's first start goes straight into a level
+/// and hidden otherwise, as the menu screen asks; or faded away after a delay.
 class SimpleSceneTransition : public Component {
 public:
     Handle<Image> blackBackground;
@@ -55,7 +56,8 @@ public:
     void BlackScreenTransition(float delay, std::function<void()> onCompleted);
 
 protected:
-    void OnDestroy() override { CommonUtil::StopAllTweens(_tweens); }
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     CommonUtil::TweenList _tweens;

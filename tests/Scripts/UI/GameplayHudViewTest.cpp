@@ -1,5 +1,6 @@
 // The gameplay HUD: no buttons on the first level, the replay button from the first touch, the remove-ads offer by
-// the interstitials watched, the red flash and its one warning sound, and the hard-level intro.
+// the interstitials watched, the red flash and its one warning sound, the timer's own warning glow, and the hard-level
+// intro.
 
 #include "Kit/Ads/AdsState.h"
 #include "Kit/RemoteConfig/RemoteConfig.h"
@@ -13,6 +14,7 @@
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/Data/UserData.h"
 #include "Scripts/UI/GameplayHud/GameplayHudView.h"
+#include "Scripts/UI/Route/TopBarGameplayUI.h"
 
 using namespace level_views_test;
 
@@ -106,6 +108,21 @@ TEST_F(GameplayHudTest, TheRedFlashComesBackToNothingAndTheSoundOncePerLevel) {
     EXPECT_TRUE(hud.IsPlayedOnce());
     EventManager::DoFireLevelLoaded();
     EXPECT_FALSE(hud.IsPlayedOnce());
+}
+
+// The timer's last seconds flash its own red glow, apart from the screen's: up, back, and clear at the end.
+TEST_F(GameplayHudTest, TheTimerWarningFlashesTheTimersRedGlowAndEndsClear) {
+    const TopBarGameplayUI& warning = *Hud().Get<TopBarGameplayUI>();
+    ASSERT_TRUE(warning.canvasGroupTimer);
+    const CanvasGroup& glow = *warning.canvasGroupTimer;
+    Run(0.1);
+    EXPECT_FLOAT_EQ(glow.alpha, 0);
+    EventManager::DoFireTimerRedWarn();
+    Run(warning.duration);
+    EXPECT_NEAR(glow.alpha, 1, 0.05f);
+    EXPECT_FLOAT_EQ(Refs().canvasGroupRedAleart->alpha, 0) << "the screen's alert waits for its own beat";
+    Run(warning.duration + 0.05f);
+    EXPECT_FLOAT_EQ(glow.alpha, 0);
 }
 
 // A normal level plays no intro. A hard one shows its header for the whole level and its banner after the delay,

@@ -13,6 +13,7 @@
 #include "Scripts/CoreGameplay/Booster/BoosterUI.h"
 #include "Scripts/CoreGameplay/Timer/LevelTimerLayout.h"
 #include "Scripts/UI/GameplayHud/GameplayHudView.h"
+#include "Scripts/UI/Route/TopBarGameplayLayout.h"
 #include "Theme/Buttons.h"
 #include "Theme/Icons.h"
 #include "Theme/Metrics.h"
@@ -190,7 +191,8 @@ GameplayHudView& BuildGameplayHudLayout(Node& root) {
     auto& refs = root.Add<GameplayHudViewRefs>();
     BuildRedAlert(root, refs);
     BuildBoosterPlace(root, refs);
-    BuildLevelTimerLayout(root);
+    // The timer's own red glow flashes while the last seconds run out, beside the screen's red alert.
+    AddTimerWarning(root, BuildLevelTimerLayout(root));
     // The freeze's frost lies under the booster buttons, as under the top buttons: buttons frosted over in the corners
     // would read as disabled while they still take taps.
     if (Node* frost = root.Find("Frozen Tint")) refs.boosterButtons->SetSiblingIndex(frost->SiblingIndex());

@@ -7,4 +7,6 @@
 class LivesShopPopup : public BasePopup {
 public:
     static inline Event<GameEnum::ScreenRoute> switchRouteEvent;
+    /// Asks for the shop, with the route to come back to.
+    static inline Event<GameEnum::ScreenRoute> openIAPShopPopupEvent;
 };
