@@ -201,6 +201,11 @@ void SceneManager::UnloadNow(Scene& scene) {
     if (world.active == &scene) world.active = world.scenes.empty() ? nullptr : world.scenes.front().get();
 }
 
+UIEvent<Scene&, LoadMode>& SceneManager::SceneLoaded() {
+    static UIEvent<Scene&, LoadMode> loaded;
+    return loaded;
+}
+
 void SceneManager::ApplyPendingSceneChanges() {
     auto& world = GetWorld();
     while (!world.pending.empty()) {
@@ -233,6 +238,7 @@ void SceneManager::ApplyPendingSceneChanges() {
         world.active = previous;
         EndBuild();
         change.operation.Complete();
+        SceneLoaded().Invoke(scene, change.mode);
     }
 }
 
