@@ -21,6 +21,7 @@
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/UI/Route/GamePopupInitializer.h"
 #include "Scripts/UI/Route/PopupFadeBackground.h"
+#include "Scripts/UI/Route/RouteMenuParts.h"
 #include "Theme/Palette.h"
 
 namespace {
@@ -72,14 +73,16 @@ void BuildRouteMenuScene(Scene& scene) {
     variables.tilePrefab = BoardTileTemplate();
     BuildPools(scene);
     UIRect& canvas = BuildRouteCanvas(scene);
-    BuildPopupHolder(canvas);
+    Node& holder = BuildPopupHolder(canvas);
+    BuildRouteMenuParts(scene, canvas, holder);
 }
 
 void BuildRouteLevelScene(Scene& scene) {
     BuildLevelScene(scene, nullptr, false);
     BuildPools(scene);
     UIRect& canvas = BuildRouteCanvas(scene);
-    BuildPopupHolder(canvas);
+    Node& holder = BuildPopupHolder(canvas);
+    BuildRouteLevelParts(scene, holder);
 }
 }  // namespace
 
