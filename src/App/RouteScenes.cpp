@@ -59,6 +59,18 @@ void BuildPools(Scene& scene) {
     pools.Add<ObjectPoolingEverythingInitializer>();
 }
 
+/// Opens the view controller as the scene wakes, so that the kit views the older menu asks for by id (the lives)
+/// show; nothing else of the kit menu opens with it.
+class OpenViewController : public Component {
+public:
+    Handle<UIViewController> controller;
+
+protected:
+    void OnCreate() override {
+        if (controller) controller->Show({});
+    }
+};
+
 void BuildRouteMenuScene(Scene& scene) {
     Node& kit = scene.Create("Kit");
     kit.Add<ConfigsInjector>();
@@ -67,6 +79,7 @@ void BuildRouteMenuScene(Scene& scene) {
     kit.Add<FPSTargetManager>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
+    kit.Add<OpenViewController>().controller = &views;
     scene.Create("LivesController").Add<LivesController>();
     auto& variables = kit.Add<GameVariableInitializer>();
     variables.canvas = views.node().Parent()->Get<UIRect>();

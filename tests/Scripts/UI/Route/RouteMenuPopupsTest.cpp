@@ -15,7 +15,9 @@
 #include "ScrewPuzzle/Tasks/GameTaskManager.h"
 #include "Scripts/Data/GameSetting.h"
 #include "Scripts/Data/SharedAssets.h"
+#include "Scripts/UI/Route/Lives/UserLivesUI.h"
 #include "Scripts/UI/Route/MenuScreen.h"
+#include "Scripts/UI/Route/Popups/NotificationPopup.h"
 #include "Scripts/UI/Route/Popups/RatePopup.h"
 #include "Scripts/UI/Route/Popups/RemoveAdPopup.h"
 #include "Scripts/UI/Route/Popups/ResourceEarnPopup.h"
@@ -273,6 +275,27 @@ TEST_F(RouteMenuPopupsTest, TheWeeksRowsComeFromThePoolAndItsBarShowsTheEarnedRe
 
 TEST(WeeklyTaskShareTest, RewardsThatAddUpToNothingShowNoShare) {
     EXPECT_FLOAT_EQ(WeeklyTaskPopup::RewardShare(GameTaskManager{}), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The dim counts the popups beside it, not whatever else the canvas holds next to their holder (the counters).
+TEST_F(RouteMenuPopupsTest, TheDimGoesWithTheLastPopupWhateverStandsBesideTheHolder) {
+    NotificationPopup* notice = nullptr;
+    Node& holder = Holder([&](Node& h) { notice = &BuildNotificationPopup(h); });
+    UIRect::Create(canvas->node(), "Counters");
+    UIRect::Create(canvas->node(), "CoinFlight");
+    Run(0.1);
+    const Node& dim = *holder.Find("FadeBackground");
+    UserLivesUI::switchRouteEvent.Invoke(Route::Notification);
+    Run(kSettle);
+    EXPECT_TRUE(dim.ActiveSelf());
+    Press(notice->okButton);
+    Run(kSettle);
+    EXPECT_FALSE(notice->IsShown());
+    EXPECT_FALSE(dim.ActiveSelf());
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ void ReplenishLifeManager::ChangeSharedLives(int value) {
     EventManager::DoFireUpdateCurrencyEvent(Currency::Lives);
 }
 
+// A started second counts as a whole one, so that the countdown reads 00:00 only when the life is due.
 std::string ReplenishLifeManager::FormatRemaining(double seconds) {
-    const auto whole = int64_t(std::floor(std::max(seconds, 0.0)));
+    const auto whole = int64_t(std::ceil(std::max(seconds, 0.0)));
     return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
 }
 

@@ -40,7 +40,7 @@ public:
     /// Adds `value` lives (or takes them, when negative) on the shared record and saves it; taking lives from full
     /// starts the refill clock. Tells the lives' listeners.
     static void ChangeSharedLives(int value);
-    /// The time to the next life as the countdown shows it: minutes and seconds, never below 00:00.
+    /// The time to the next life as the countdown shows it: minutes and started seconds, never below 00:00.
     static std::string FormatRemaining(double seconds);
 
     /// ChangeSharedLives, then a refill check while lives are below the full count.

@@ -226,11 +226,13 @@ InputField& LevelField(Theme::Box& row) {
 
 // Weekly tasks -----------------------------------------------------------------------------------------------------
 
-constexpr Vec2 kTaskRow{860, 180};
+/// A row spans the popup's body.
+constexpr float kBodyWidth = kPopupWidth - 2 * (kFrame + kBodyPadding);
+constexpr Vec2 kTaskRow{kBodyWidth, 180};
 /// The rows' list, and where in it the origin that the rows are placed from sits: low, since they go up from there.
-constexpr Vec2 kTaskList{860, 400};
+constexpr Vec2 kTaskList{kBodyWidth, 400};
 constexpr float kTaskListOriginY = 0.135f;
-constexpr float kTaskBarWidth = 520;
+constexpr float kTaskBarWidth = 480;
 constexpr float kRowInset = 34;
 constexpr Vec2 kRewardBox{170, 110};
 constexpr float kTickSide = 110;

@@ -28,7 +28,7 @@ using namespace Theme::Metrics;
 constexpr Vec2 kBuyButton{250, 120};
 /// The window onto the list: as wide as the popup's body leaves room for, and short enough that the popup stays
 /// clear of the counters along the top.
-constexpr Vec2 kListWindow{852, 1040};
+constexpr Vec2 kListWindow{kPopupWidth - 2 * (kFrame + kBodyPadding), 1040};
 constexpr float kListSpacing = 26;
 /// A cross over the advert picture, towards its lower right, in shares of the picture's side.
 constexpr float kStrikeShare = 0.5f;
