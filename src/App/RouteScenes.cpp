@@ -28,6 +28,15 @@ namespace {
 // The older screens lie under the kit's views, which the older menu still opens by id (settings, lives).
 constexpr int kRouteSortOrder = 6;
 
+/// Opens the view controller beside it when the scene starts, as the game's own menu controller does; until then the
+/// controller shows no view, and the older menu opens the kit's views by id.
+class OpenViewLayer : public Component {
+protected:
+    void OnCreate() override {
+        if (auto* controller = Get<UIViewController>()) controller->Show({});
+    }
+};
+
 /// The canvas of the older screens, stretched over the window.
 UIRect& BuildRouteCanvas(Scene& scene) {
     Node& canvas = scene.Create("RouteCanvas");
@@ -41,12 +50,15 @@ UIRect& BuildRouteCanvas(Scene& scene) {
 Node& BuildPopupHolder(UIRect& canvas) {
     UIRect& holder = UIRect::Create(canvas.node(), "Popups");
     holder.Stretch();
-    UIRect& dim = UIRect::Create(holder.node(), "FadeBackground");
+    // The background's own node is the holder's first child, so that it counts the popups beside it.
+    UIRect& background = UIRect::Create(holder.node(), "FadeBackground");
+    background.Stretch();
+    UIRect& dim = UIRect::Create(background.node(), "Dim");
     dim.Stretch();
     Image& shade = dim.node().Add<Image>();
     shade.color = Theme::Palette::kDim;
     shade.color.a = 0;
-    holder.node().Add<PopupFadeBackground>().fadeBackground = &shade;
+    background.node().Add<PopupFadeBackground>().fadeBackground = &shade;
     holder.node().Add<GamePopupInitializer>();
     return holder.node();
 }
@@ -59,18 +71,6 @@ void BuildPools(Scene& scene) {
     pools.Add<ObjectPoolingEverythingInitializer>();
 }
 
-/// Opens the view controller as the scene wakes, so that the kit views the older menu asks for by id (the lives)
-/// show; nothing else of the kit menu opens with it.
-class OpenViewController : public Component {
-public:
-    Handle<UIViewController> controller;
-
-protected:
-    void OnCreate() override {
-        if (controller) controller->Show({});
-    }
-};
-
 void BuildRouteMenuScene(Scene& scene) {
     Node& kit = scene.Create("Kit");
     kit.Add<ConfigsInjector>();
@@ -79,7 +79,7 @@ void BuildRouteMenuScene(Scene& scene) {
     kit.Add<FPSTargetManager>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
-    kit.Add<OpenViewController>().controller = &views;
+    views.node().Add<OpenViewLayer>();
     scene.Create("LivesController").Add<LivesController>();
     auto& variables = kit.Add<GameVariableInitializer>();
     variables.canvas = views.node().Parent()->Get<UIRect>();

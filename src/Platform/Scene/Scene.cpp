@@ -140,6 +140,14 @@ AsyncOperation SceneManager::Unload(std::string_view name) {
     return operation;
 }
 
+void SceneManager::AddSceneLoadedListener(const Tracked& owner, std::function<void(Scene&, LoadMode)> listener) {
+    GetWorld().sceneLoaded.push_back({&owner, owner.Token(), std::move(listener)});
+}
+
+void SceneManager::RemoveSceneLoadedListeners(const Tracked& owner) {
+    std::erase_if(GetWorld().sceneLoaded, [&owner](const auto& l) { return l.owner == &owner; });
+}
+
 Scene* SceneManager::Active() { return GetWorld().active; }
 
 bool SceneManager::SetActive(Scene& scene) {
@@ -201,11 +209,6 @@ void SceneManager::UnloadNow(Scene& scene) {
     if (world.active == &scene) world.active = world.scenes.empty() ? nullptr : world.scenes.front().get();
 }
 
-UIEvent<Scene&, LoadMode>& SceneManager::SceneLoaded() {
-    static UIEvent<Scene&, LoadMode> loaded;
-    return loaded;
-}
-
 void SceneManager::ApplyPendingSceneChanges() {
     auto& world = GetWorld();
     while (!world.pending.empty()) {
@@ -237,8 +240,13 @@ void SceneManager::ApplyPendingSceneChanges() {
         Log::Guard(fmt::format("building scene \"{}\"", change.name), [&] { builder->second(scene); });
         world.active = previous;
         EndBuild();
+        // Over a copy: a listener may unload scenes or remove itself while it runs.
+        std::erase_if(world.sceneLoaded, [](const auto& l) { return l.token.expired(); });
+        const auto listeners = world.sceneLoaded;
+        for (const auto& listener : listeners)
+            if (!listener.token.expired() && scene.IsLoaded())
+                Log::Guard("a scene-loaded listener", [&] { listener.call(scene, change.mode); });
         change.operation.Complete();
-        SceneLoaded().Invoke(scene, change.mode);
     }
 }
 
@@ -375,6 +383,7 @@ void SceneManager::BroadcastLowMemory() {
 void SceneManager::Clear() {
     auto& world = GetWorld();
     world.pending.clear();
+    world.sceneLoaded.clear();
     while (!world.scenes.empty()) UnloadNow(*world.scenes.back());
     if (world.survivors) {
         while (!world.survivors->_roots.empty()) DestroyNow(*world.survivors->_roots.back());

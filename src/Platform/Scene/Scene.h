@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Platform/Scene/Node.h"
-#include "Platform/UI/UIEvent.h"
 
 /// Fills a freshly made node with children and components: what an editor's saved object would be.
 using Template = std::function<void(Node& root)>;
@@ -72,10 +71,10 @@ public:
     static AsyncOperation Load(std::string name, LoadMode mode = LoadMode::Single);
     /// Unloads at the start of the next frame, destroying every node of the scene.
     static AsyncOperation Unload(std::string_view name);
-
-    /// Raised once a loaded scene has been built and its nodes woken, before their first frame, with the scene and
-    /// how it was loaded.
-    static UIEvent<Scene&, LoadMode>& SceneLoaded();
+    /// Tells `owner` of every scene that has just been built and woken, and how it was loaded, before the load's
+    /// completion callbacks run; until the owner is destroyed or its listeners are removed.
+    static void AddSceneLoadedListener(const Tracked& owner, std::function<void(Scene&, LoadMode)> listener);
+    static void RemoveSceneLoadedListeners(const Tracked& owner);
 
     static Scene* Active();
     static bool SetActive(Scene& scene);

@@ -16,12 +16,19 @@ struct PendingLoad {
     bool unload = false;
 };
 
+struct SceneLoadedListener {
+    const Tracked* owner;
+    std::weak_ptr<void> token;
+    std::function<void(Scene&, LoadMode)> call;
+};
+
 struct World {
     std::map<std::string, std::function<void(Scene&)>, std::less<>> builders;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> survivors;
     Scene* active = nullptr;
     std::vector<PendingLoad> pending;
+    std::vector<SceneLoadedListener> sceneLoaded;
 
     int buildDepth = 0;
     std::vector<Handle<Component>> built;      // added inside a builder: validated and woken when it ends

@@ -26,8 +26,8 @@ void PopupFadeBackground::OnPopupShow() {
 void PopupFadeBackground::OnPopupClose() {
     if (!fadeBackground) return;
     // A popup closing with its transition is still active now and counts as one: the background stays while
-    // another stands beside it. The popups are the dimming image's later siblings, whatever else the canvas holds.
-    const Node* holder = fadeBackground->node().Parent();
+    // another stands beside it.
+    const Node* holder = node().Parent();
     if (holder && holder->ChildCount() > 1) {
         int active = 0;
         for (int i = 1; i < holder->ChildCount(); ++i)

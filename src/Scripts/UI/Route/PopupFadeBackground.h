@@ -7,7 +7,7 @@
 class Image;
 
 /// The dimmed screen behind the older popups. It darkens when a popup opens and lightens once the last one has
-/// closed. Its image is the first child of the node that holds the popups, which are its later siblings.
+/// closed. Its node is the first child of the node that holds the popups, which are its later siblings.
 class PopupFadeBackground : public Component {
 public:
     static constexpr float kShownAlpha = 0.95f;

@@ -8,10 +8,12 @@
 Theme::PopupLayout LayOutRoutePopup(BasePopup& popup, std::string_view titleKey, bool withClose) {
     Theme::PopupLayout layout = Theme::Popup(popup.node(), titleKey);
     if (Image* dim = layout.dim->Get<Image>()) dim->color.a = 0;
-    // A press counts as inside when the panel's own graphic lies under it; the panel's look is all in its children,
-    // so it is given a clear graphic of its own over its whole rectangle.
-    if (!layout.panel->Get<Image>()) layout.panel->Add<Image>().color = Vec4(0);
     popup.container = layout.panel->Get<UIRect>();
+    // The panel's own clear face: a press outside closes the popup only when the panel is not under the finger, and
+    // the panel is otherwise made of decorations that let pointers through.
+    auto& face = layout.panel->Add<Image>();
+    face.color = Vec4(0);
+    face.raycastTarget = true;
     if (withClose) popup.closeButton = layout.CloseButton("closeButton");
     return layout;
 }

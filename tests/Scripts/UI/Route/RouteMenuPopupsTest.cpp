@@ -288,7 +288,7 @@ TEST_F(RouteMenuPopupsTest, TheDimGoesWithTheLastPopupWhateverStandsBesideTheHol
     UIRect::Create(canvas->node(), "Counters");
     UIRect::Create(canvas->node(), "CoinFlight");
     Run(0.1);
-    const Node& dim = *holder.Find("FadeBackground");
+    const Node& dim = *holder.Find("FadeBackground/Dim");
     UserLivesUI::switchRouteEvent.Invoke(Route::Notification);
     Run(kSettle);
     EXPECT_TRUE(dim.ActiveSelf());

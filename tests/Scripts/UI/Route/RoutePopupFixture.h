@@ -29,11 +29,13 @@ protected:
             [build](Node& root) {
                 root.SetLayer(Layers::kUI);
                 root.Add<UIRect>().Stretch();
-                UIRect& dim = UIRect::Create(root, "FadeBackground");
+                UIRect& background = UIRect::Create(root, "FadeBackground");
+                background.Stretch();
+                UIRect& dim = UIRect::Create(background.node(), "Dim");
                 dim.Stretch();
                 Image& shade = dim.node().Add<Image>();
                 shade.color = Vec4(0, 0, 0, 0);
-                root.Add<PopupFadeBackground>().fadeBackground = &shade;
+                background.node().Add<PopupFadeBackground>().fadeBackground = &shade;
                 root.Add<GamePopupInitializer>();
                 build(root);
             },

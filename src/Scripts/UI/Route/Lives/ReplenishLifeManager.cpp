@@ -68,15 +68,14 @@ void ReplenishLifeManager::OnCreate() {
     ReturnHomePopup::changeLivesNumberEvent += {this, &Self::ChangeLivesNumber};
     EventManager::OnChangeLivesNumberEvent += {this, &Self::ChangeLivesNumber};
     EventManager::OnDeductLives += {this, &Self::ChangeLivesNumber};
-    SceneManager::SceneLoaded().AddListener(*this,
-                                            [this](Scene& scene, LoadMode mode) { OnSceneChanged(scene, mode); });
+    SceneManager::AddSceneLoadedListener(*this, [this](Scene& scene, LoadMode mode) { OnSceneChanged(scene, mode); });
 }
 
 void ReplenishLifeManager::OnDestroy() {
     ReturnHomePopup::changeLivesNumberEvent -= {this, &Self::ChangeLivesNumber};
     EventManager::OnChangeLivesNumberEvent -= {this, &Self::ChangeLivesNumber};
     EventManager::OnDeductLives -= {this, &Self::ChangeLivesNumber};
-    SceneManager::SceneLoaded().RemoveListeners(*this);
+    SceneManager::RemoveSceneLoadedListeners(*this);
 }
 
 void ReplenishLifeManager::OnStart() {
