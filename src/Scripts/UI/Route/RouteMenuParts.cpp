@@ -69,7 +69,8 @@ void BuildCoinCounter(UIRect& strip, float left) {
     counter.addButton = &add;
 }
 
-/// The lives and the coins along the top, and the layer that claimed coins fly over, all above the popups.
+/// The lives (and the coins, unless the menu's top bar shows them) along the top, and the layer that claimed coins
+/// fly over, all above the popups.
 void BuildCounters(UIRect& canvas) {
     UIRect& strip = UIRect::Create(canvas.node(), "RouteCounters");
     strip.SetAnchors({0, 1}, {1, 1});
@@ -80,7 +81,9 @@ void BuildCounters(UIRect& canvas) {
     lives.SetAnchors({0, 0.5f}, {0, 0.5f});
     lives.SetPivot({0, 0.5f});
     lives.SetAnchoredPosition({kSideInset, 0});
-    BuildCoinCounter(strip, kSideInset + lives.SizeDelta().x + kPillGap);
+    // One coin counter: the menu's top bar's, when the scene has one already.
+    if (!canvas.node().GetInChildren<CoinContainerUI>(true))
+        BuildCoinCounter(strip, kSideInset + lives.SizeDelta().x + kPillGap);
 
     UIRect& flight = UIRect::Create(canvas.node(), "CoinFlight");
     flight.Stretch();

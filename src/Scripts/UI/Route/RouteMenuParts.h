@@ -8,7 +8,8 @@ class UIRect;
 // bring: their popups in the scene's popup holder, their counters over them, and their services.
 
 /// The older menu: the weekly tasks and the lives refill; the menu popups, the lives shop and the shop in
-/// `holder`; the lives counter and the coin counter along the top of `canvas`, over the popups.
+/// `holder`; the lives counter along the top of `canvas`, over the popups, with a coin counter beside it unless
+/// the canvas holds one already.
 void BuildRouteMenuParts(Scene& scene, UIRect& canvas, Node& holder);
 
 /// The older level's purchase popups: the shop, the lives shop, the earnings and the developer popup.

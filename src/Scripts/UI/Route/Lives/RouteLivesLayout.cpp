@@ -19,7 +19,8 @@
 namespace {
 using namespace Theme::Metrics;
 constexpr const char* kCounterOwner = "UserLivesUI";
-constexpr float kPillWidth = 340;
+/// Narrow enough to leave the top bar's middle to the coins.
+constexpr float kPillWidth = 270;
 constexpr float kButtonGap = 12;
 /// The count stands on the heart, inside its outline.
 constexpr Vec4 kCountInsets{14, 18, 14, 12};
