@@ -50,6 +50,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # The shop's offers bought on the test store's sheet, cancelled and confirmed, each checked again by a second
     # launch; double taps, quits mid-grant and a clock set back pay nothing twice.
     add_test(NAME PlaytestShop COMMAND Python3::Interpreter ${board_scripts}/playtest_shop.py $<TARGET_FILE:playtest>)
+    # The older menu's popups through touches: the lives counter, the shop, a package bought on the test store's
+    # sheet and its earnings claimed, checked again by a second launch.
+    add_test(NAME PlaytestRouteMenuPopups COMMAND Python3::Interpreter ${board_scripts}/playtest_route_menu_popups.py
+                                                  $<TARGET_FILE:playtest>)
     # The play loop from level 1 to the menu through the level-complete popup, and its coins across a quit.
     add_test(NAME PlaytestLevelFlow COMMAND Python3::Interpreter ${board_scripts}/playtest_level_flow.py
                                             $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})

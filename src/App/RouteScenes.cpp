@@ -25,6 +25,7 @@
 #include "Scripts/UI/Route/GameplayScreenLayout.h"
 #include "Scripts/UI/Route/PopupFadeBackground.h"
 #include "Scripts/UI/Route/RouteMenuLayout.h"
+#include "Scripts/UI/Route/RouteMenuParts.h"
 #include "Theme/Palette.h"
 
 namespace {
@@ -130,7 +131,8 @@ void BuildRouteMenuScene(Scene& scene) {
     SetScreenSounds(BuildPools(scene));
     UIRect& canvas = BuildRouteCanvas(scene);
     BuildMenuScreens(canvas);
-    BuildPopupHolder(canvas);
+    Node& holder = BuildPopupHolder(canvas);
+    BuildRouteMenuParts(scene, canvas, holder);
     BuildRouteMenuCover(canvas);
 }
 
@@ -139,7 +141,8 @@ void BuildRouteLevelScene(Scene& scene) {
     SetScreenSounds(BuildPools(scene));
     UIRect& canvas = BuildRouteCanvas(scene);
     BuildGameplayScreens(canvas);
-    BuildPopupHolder(canvas);
+    Node& holder = BuildPopupHolder(canvas);
+    BuildRouteLevelParts(scene, holder);
 }
 }  // namespace
 

@@ -131,6 +131,10 @@ def main():
         run.command("tap CoinContainerUI/addButton")
         run.command("wait 0.5")
         failures.check(page_in_view(run) == "shop", "the coin counter's plus brings the shop page")
+        # It opens the shop popup over the page too; closed, it leaves the page.
+        run.command("until IAPShopPopup/closeButton 3")
+        run.command("tap IAPShopPopup/closeButton")
+        run.command("wait 0.5")
         run.command("tap BottomBarItem[1]/selectButton")
         run.command("wait 0.5")
 

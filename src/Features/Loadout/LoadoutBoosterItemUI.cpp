@@ -28,6 +28,7 @@
 #include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Data/UserResourcesObserver.h"
+#include "Scripts/UI/Route/Popups/ResourceEarnPopup.h"
 #include "Scripts/Utility/CommonUtil.h"
 #include "Scripts/Utility/Shown.h"
 #include "Theme/Icons.h"
@@ -45,6 +46,7 @@ void LoadoutBoosterItemUI::OnCreate() {
     BoosterUI::updateBoosterQuantityEvent += {this, &Self::UpdateQuantityText};
     EventManager::OnCompletedBoosterTutorial += {this, &Self::UnlockBooster};
     EventManager::OnUseBoosterEvent += {this, &Self::OnBuyBooster};
+    ResourceEarnPopup::showResourcesEarnPopupEvent += {this, &Self::OnResourceEarnPopupShow};
     if (useBoosterButton) _clicks.push_back(useBoosterButton->onClick.AddListener(this, &Self::UseBooster));
     if (addButton) _clicks.push_back(addButton->onClick.AddListener(this, &Self::ShowBuyBoosterPopup));
     const auto& levels = RemoteConfig::loadOutBoosterStartLevels;
@@ -62,6 +64,7 @@ void LoadoutBoosterItemUI::OnDestroy() {
     BoosterUI::updateBoosterQuantityEvent -= {this, &Self::UpdateQuantityText};
     EventManager::OnCompletedBoosterTutorial -= {this, &Self::UnlockBooster};
     EventManager::OnUseBoosterEvent -= {this, &Self::OnBuyBooster};
+    ResourceEarnPopup::showResourcesEarnPopupEvent -= {this, &Self::OnResourceEarnPopupShow};
     for (const Handle<Button>* button : {&useBoosterButton, &addButton})
         if (*button) (*button)->onClick.RemoveListeners(*this);
     _clicks.clear();

@@ -11,6 +11,7 @@
 #include "Platform/UI/LocalizedText.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Data/GamePersistentVariable.h"
+#include "Scripts/UI/Route/Lives/LivesShopPopup.h"
 
 namespace {
 void SetShown(const Handle<Node>& node, bool shown) {
@@ -42,14 +43,17 @@ void RetryView::Show(const std::any& model) {
     ShowStreakWarning(isInfinityLives && hasStreak);
 }
 
-// The pending replay after a refill is the level's own (PendingReplay): this view is hidden by then.
+// A refill of the older lives shop lets a pending replay go on; a refill of the kit's own lives views reaches the
+// level through PendingReplay instead, when this view is hidden already.
 void RetryView::RegisterEvents() {
+    LivesShopPopup::runPendingReplayCommandEvent += {this, &RetryView::ActualReplay};
     if (!_ViewRefs) return;
     if (_ViewRefs->replayLevelButton) _ViewRefs->replayLevelButton->onClick.AddListener(this, &RetryView::TryReplay);
     if (_ViewRefs->btnClose) _ViewRefs->btnClose->onClick.AddListener(this, &RetryView::CloseView);
 }
 
 void RetryView::UnregisterEvents() {
+    LivesShopPopup::runPendingReplayCommandEvent -= {this, &RetryView::ActualReplay};
     if (!_ViewRefs) return;
     if (_ViewRefs->replayLevelButton) _ViewRefs->replayLevelButton->onClick.RemoveListeners(*this);
     if (_ViewRefs->btnClose) _ViewRefs->btnClose->onClick.RemoveListeners(*this);

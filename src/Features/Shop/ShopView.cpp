@@ -26,6 +26,7 @@
 #include "Scripts/Data/UserData.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/UI/GameMenu/GameMenuView.h"
+#include "Scripts/UI/Route/Lives/ReplenishLifeManager.h"
 #include "Scripts/Utility/CommonUtil.h"
 #include "Scripts/Utility/Shown.h"
 
@@ -74,6 +75,7 @@ void ShopView::RegisterEvents() {
     EventManager::OnShopUpdateCoinText += {this, &ShopView::UpdateCoins};
     EventManager::OnShopUpdateLivesText += {this, &ShopView::UpdateLives};
     EventManager::OnRemoveAdsPurchased += {this, &ShopView::RemoveAdsOffers};
+    ReplenishLifeManager::updateLivesReplenishTimeEvent += {this, &ShopView::SetCoinsAndLives};
 }
 
 void ShopView::UnregisterEvents() {
@@ -81,6 +83,7 @@ void ShopView::UnregisterEvents() {
     EventManager::OnShopUpdateCoinText -= {this, &ShopView::UpdateCoins};
     EventManager::OnShopUpdateLivesText -= {this, &ShopView::UpdateLives};
     EventManager::OnRemoveAdsPurchased -= {this, &ShopView::RemoveAdsOffers};
+    ReplenishLifeManager::updateLivesReplenishTimeEvent -= {this, &ShopView::SetCoinsAndLives};
 }
 
 void ShopView::CloseView() { EventManager::DoFireHideViewEvent(Views::Shop); }

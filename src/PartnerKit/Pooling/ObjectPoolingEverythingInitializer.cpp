@@ -5,6 +5,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Scripts/CoreGameplay/Booster/BoosterHammer.h"
 #include "Scripts/CoreGameplay/Booster/BoosterVacumn.h"
+#include "Scripts/UI/Route/Popups/TaskItemUI.h"
 
 namespace {
 Handle<ObjectPoolingEverythingInitializer> instance;
@@ -45,5 +46,6 @@ void ObjectPoolingEverythingInitializer::InitPool() {
     RegisterPool<AudioSource>(C::CLOSE_POPUP_SOUND, closePopupSoundPrefab, 2);
     RegisterPool<AudioSource>(C::UNLOCK_ADS_SCREW_BOX_SOUND, unlockAdsScrewBoxSoundPrefab, 3);
     RegisterPool<AudioSource>(C::CLEAR_SCREW_PORTS_SOUND, clearScrewPortsSoundPrefab, 3);
+    RegisterPool<TaskItemUI>(C::TASK_ITEM_UI, taskItemUIPrefab, 5);
     RegisterPool<ParticleSystem>(C::DESTROY_OBJECT_PART_FX, destroyObjectPartFxPrefab, 5);
 }

@@ -20,6 +20,7 @@
 #include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Data/UserResourcesObserver.h"
+#include "Scripts/UI/Route/Popups/ResourceEarnPopup.h"
 #include "Scripts/Utility/CommonUtil.h"
 #include "Scripts/Utility/Shown.h"
 #include "Theme/Icons.h"
@@ -40,6 +41,7 @@ void BoosterItemUI::OnCreate() {
     BoosterUI::updateBoosterQuantityEvent += {this, &Self::UpdateQuantityText};
     LevelLoader::startLevelEvent += {this, &Self::OnLevelStarted};
     EventManager::OnCompletedBoosterTutorial += {this, &Self::UnlockBooster};
+    ResourceEarnPopup::showResourcesEarnPopupEvent += {this, &Self::OnResourceEarnPopupShow};
     if (useBoosterButton) _clicks.push_back(useBoosterButton->onClick.AddListener(this, &Self::UseBoosterButton));
     // The "+" opens the buy view first, so that the view is there to hear which booster to offer.
     if (addButton) {
@@ -54,6 +56,7 @@ void BoosterItemUI::OnDestroy() {
     BoosterUI::updateBoosterQuantityEvent -= {this, &Self::UpdateQuantityText};
     LevelLoader::startLevelEvent -= {this, &Self::OnLevelStarted};
     EventManager::OnCompletedBoosterTutorial -= {this, &Self::UnlockBooster};
+    ResourceEarnPopup::showResourcesEarnPopupEvent -= {this, &Self::OnResourceEarnPopupShow};
     for (const Handle<Button>* button : {&useBoosterButton, &addButton})
         if (*button) (*button)->onClick.RemoveListeners(*this);
     _clicks.clear();

@@ -7,4 +7,6 @@
 class BuyBoosterPopup : public BasePopup {
 public:
     static inline Event<GameEnum::ScreenRoute> switchRouteEvent;
+    /// Sends the player to the older shop to buy coins, with this popup's route to come back to.
+    static inline Event<GameEnum::ScreenRoute> openIAPShopPopupEvent;
 };

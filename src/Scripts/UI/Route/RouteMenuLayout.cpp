@@ -315,10 +315,15 @@ void BuildPackageCard(Node& parent, const IAPPackageData& package, int index, fl
 
 void BuildShopPage(Node& page) {
     Heading(page, "GameMenu.Shop", "IAPShopScreen");
-    const auto& packages = SharedAssets::IAPData().productsData;
+    // The page shows the bundles; coins alone and the bare no-ads offer are sold in the shop popup it opens.
     float y = kCardTopY;
-    for (size_t i = 0; i < packages.size(); ++i) {
-        BuildPackageCard(page, packages[i], int(i), y);
+    int index = 0;
+    for (const IAPPackageData& package : SharedAssets::IAPData().productsData) {
+        if (package.AddHoleBoosterQuantity() + package.BreakObjectBoosterQuantity() +
+                package.ClearHolesBoosterQuantity() ==
+            0)
+            continue;
+        BuildPackageCard(page, package, index++, y);
         y -= kCard.y + kCardGap;
     }
 }

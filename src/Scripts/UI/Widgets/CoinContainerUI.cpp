@@ -15,6 +15,7 @@
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/Data/UserResourcesManager.h"
 #include "Scripts/Data/UserResourcesObserver.h"
+#include "Scripts/UI/Route/Popups/ResourceEarnPopup.h"
 #include "Scripts/UI/Widgets/CoinGrant.h"
 #include "Scripts/UI/Widgets/RewardCollectingUI.h"
 #include "Scripts/Utility/CommonUtil.h"
@@ -35,6 +36,7 @@ void CoinContainerUI::OnCreate() {
     UserResourcesManager::updateCoinTextEvent += {this, &Self::UpdateCoinText};
     EventManager::OnUpdateCoinTextEvent += {this, &Self::UpdateCoinText};
     EventManager::OnCollectCoins += {this, &Self::OnCoinsClaimed};
+    ResourceEarnPopup::collectCoinEvent += {this, &Self::OnCoinsClaimed};
     if (addButton) _addClick = addButton->onClick.AddListener(*this, [this] { ShowIAPShop(); });
     Resources().Load();
     SetText(Resources().UserResources().CoinQuantity());
@@ -51,6 +53,7 @@ void CoinContainerUI::OnDestroy() {
     UserResourcesManager::updateCoinTextEvent -= {this, &Self::UpdateCoinText};
     EventManager::OnUpdateCoinTextEvent -= {this, &Self::UpdateCoinText};
     EventManager::OnCollectCoins -= {this, &Self::OnCoinsClaimed};
+    ResourceEarnPopup::collectCoinEvent -= {this, &Self::OnCoinsClaimed};
     if (addButton) addButton->onClick.RemoveListener(_addClick);
     CommonUtil::StopAllTweens(_tweens);
 }

@@ -7,4 +7,6 @@
 class ReturnHomePopup : public BasePopup {
 public:
     static inline Event<GameEnum::ScreenRoute> switchRouteEvent;
+    /// The lives change that going home costs (-1).
+    static inline Event<int> changeLivesNumberEvent;
 };
