@@ -7,4 +7,6 @@
 class LivesShopPopup : public BasePopup {
 public:
     static inline Event<GameEnum::ScreenRoute> switchRouteEvent;
+    /// A refill has come for a replay that waited on lives: the replay runs now.
+    static inline Event<> runPendingReplayCommandEvent;
 };
