@@ -17,10 +17,14 @@
 #include "Platform/UI/UIRect.h"
 #include "Scripts/Common/FPSTargetManager.h"
 #include "Scripts/Common/GameSettingManager.h"
+#include "Scripts/CoreGameplay/Booster/BoosterBarLayout.h"
+#include "Scripts/CoreGameplay/Booster/BuyBoosterPopupLayout.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/UI/Route/GamePopupInitializer.h"
 #include "Scripts/UI/Route/PopupFadeBackground.h"
+#include "Scripts/UI/Route/Popups/LevelPopupsLayout.h"
+#include "Scripts/UI/Route/RouteLevelDirector.h"
 #include "Theme/Palette.h"
 
 namespace {
@@ -45,7 +49,8 @@ Node& BuildPopupHolder(UIRect& canvas) {
     Image& shade = dim.node().Add<Image>();
     shade.color = Theme::Palette::kDim;
     shade.color.a = 0;
-    holder.node().Add<PopupFadeBackground>().fadeBackground = &shade;
+    // On the dim itself, the holder's first child: it counts the popups among its siblings.
+    dim.node().Add<PopupFadeBackground>().fadeBackground = &shade;
     holder.node().Add<GamePopupInitializer>();
     return holder.node();
 }
@@ -75,11 +80,39 @@ void BuildRouteMenuScene(Scene& scene) {
     BuildPopupHolder(canvas);
 }
 
+// The level's own parts of the older screens ------------------------------------------------------------------------
+
+// The live booster bar along the bottom, with its tutorials over the screen: its "+" asks for the buy view, which
+// the director turns into the booster popup.
+constexpr float kBoosterBarHeight = 300;
+
+void BuildRouteLevelBoosters(UIRect& canvas) {
+    UIRect& place = UIRect::Create(canvas.node(), "Booster Buttons");
+    place.SetAnchors({0, 0}, {1, 0});
+    place.SetPivot({0.5f, 0});
+    place.SetSizeDelta({0, kBoosterBarHeight});
+    BoosterUI& bar = BuildBoosterBarLayout(place.node());
+    UIRect& tutorials = UIRect::Create(canvas.node(), "Booster Tutorials Place");
+    tutorials.Stretch();
+    BuildBoosterTutorials(tutorials.node(), bar);
+}
+
+// The level popups and the booster offer; their ways home lead to the older menu. Started on its own, the scene
+// brings the lives record that the replay and home popups read, which the menu scene would have loaded.
+void BuildRouteLevelPopups(Scene& scene, Node& holder) {
+    if (!LivesController::Instance()) scene.Create("LivesController").Add<LivesController>();
+    scene.Create("RouteLevelDirector").Add<RouteLevelDirector>();
+    BuildLevelPopups(holder, kRouteMenuScene);
+    BuildBuyBoosterPopup(holder);
+}
+
 void BuildRouteLevelScene(Scene& scene) {
     BuildLevelScene(scene, nullptr, false);
     BuildPools(scene);
     UIRect& canvas = BuildRouteCanvas(scene);
-    BuildPopupHolder(canvas);
+    BuildRouteLevelBoosters(canvas);
+    Node& holder = BuildPopupHolder(canvas);
+    BuildRouteLevelPopups(scene, holder);
 }
 }  // namespace
 
