@@ -30,12 +30,15 @@
 namespace {
 // The older screens lie under the kit's views, which the older menu still opens by id (settings, lives).
 constexpr int kRouteSortOrder = 6;
+// The older level has no kit views, and its screens stand where they would: over the level's cover and its
+// tutorial caption, under a special level's panel, which holds the level until it is read.
+constexpr int kRouteLevelSortOrder = 10;
 
 /// The canvas of the older screens, stretched over the window.
-UIRect& BuildRouteCanvas(Scene& scene) {
+UIRect& BuildRouteCanvas(Scene& scene, int sortOrder = kRouteSortOrder) {
     Node& canvas = scene.Create("RouteCanvas");
     UIRect& rect = canvas.Add<UIRect>();
-    canvas.Add<Canvas>().sortOrder = kRouteSortOrder;
+    canvas.Add<Canvas>().sortOrder = sortOrder;
     canvas.Add<CanvasScaler>();
     return rect;
 }
@@ -109,7 +112,7 @@ void BuildRouteLevelPopups(Scene& scene, Node& holder) {
 void BuildRouteLevelScene(Scene& scene) {
     BuildLevelScene(scene, nullptr, false);
     BuildPools(scene);
-    UIRect& canvas = BuildRouteCanvas(scene);
+    UIRect& canvas = BuildRouteCanvas(scene, kRouteLevelSortOrder);
     BuildRouteLevelBoosters(canvas);
     Node& holder = BuildPopupHolder(canvas);
     BuildRouteLevelPopups(scene, holder);
