@@ -47,13 +47,15 @@ UIRect& BuildRouteCanvas(Scene& scene, int sortOrder = kRouteSortOrder) {
 Node& BuildPopupHolder(UIRect& canvas) {
     UIRect& holder = UIRect::Create(canvas.node(), "Popups");
     holder.Stretch();
-    UIRect& dim = UIRect::Create(holder.node(), "FadeBackground");
+    // The background's own node is the holder's first child, so that it counts the popups beside it.
+    UIRect& background = UIRect::Create(holder.node(), "FadeBackground");
+    background.Stretch();
+    UIRect& dim = UIRect::Create(background.node(), "Dim");
     dim.Stretch();
     Image& shade = dim.node().Add<Image>();
     shade.color = Theme::Palette::kDim;
     shade.color.a = 0;
-    // On the dim itself, the holder's first child: it counts the popups among its siblings.
-    dim.node().Add<PopupFadeBackground>().fadeBackground = &shade;
+    background.node().Add<PopupFadeBackground>().fadeBackground = &shade;
     holder.node().Add<GamePopupInitializer>();
     return holder.node();
 }

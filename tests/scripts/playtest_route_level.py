@@ -199,10 +199,10 @@ def win(game, repository, failures):
                 game.command(line.strip())
     failures.check(game.board()["state"] == "Win", "win: the solution did not win the level")
     game.tap("WinPopup/continueButton")
-    game.shot("route-win.png")
     failures.check(game.texts().get("WinPopup/coinText") == str(WIN_COINS), "win: the coins did not count up")
     failures.check(game.shown("WinPopup/continueButton"), "win: its continue does something")
     game.command("wait 2")
+    game.shot("route-win.png")
     failures.check(saved_level(game.data) == 2, f"win: the level is {saved_level(game.data)}, not 2")
     failures.check(saved_coins(game.data) == coins + WIN_COINS, "win: the coins were not paid once")
     game.tap("WinPopup/returnHomeButton")
@@ -255,6 +255,10 @@ def debug_button(playtest, repository, folder, failures):
             game.settle()
             failures.check(any(name.startswith("DebugPopup/") for name in game.buttons()),
                            "debug: its button did not open the debug popup")
+            game.tap("DebugPopup/closeButton")
+            game.settle()
+            failures.check(not any(name.startswith("DebugPopup/") for name in game.buttons()),
+                           "debug: its close button left it open")
         game.quit()
 
 
