@@ -71,6 +71,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # The plus of an empty booster sells it for coins, uses it at once and takes the coins two seconds later.
     add_test(NAME PlaytestBoosterPurchase COMMAND Python3::Interpreter ${board_scripts}/playtest_booster_purchase.py
                                                   $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The older level screens on RouteLevel through touches: pause, replay, home, the debug button, a revive refused
+    # and one paid, a win and its one advance, and the booster bar's "+" into the booster offer.
+    add_test(NAME PlaytestRouteLevel COMMAND Python3::Interpreter ${board_scripts}/playtest_route_level.py
+                                              $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     # From a level past the menu start, the home screen plays that level.
     add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
                                        ${CMAKE_SOURCE_DIR})

@@ -19,11 +19,15 @@
 #include "Platform/UI/UIRect.h"
 #include "Scripts/Common/FPSTargetManager.h"
 #include "Scripts/Common/GameSettingManager.h"
+#include "Scripts/CoreGameplay/Booster/BoosterBarLayout.h"
+#include "Scripts/CoreGameplay/Booster/BuyBoosterPopupLayout.h"
 #include "Scripts/Data/DataAssetInitializer.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/UI/Route/GamePopupInitializer.h"
 #include "Scripts/UI/Route/GameplayScreenLayout.h"
 #include "Scripts/UI/Route/PopupFadeBackground.h"
+#include "Scripts/UI/Route/Popups/LevelPopupsLayout.h"
+#include "Scripts/UI/Route/RouteLevelDirector.h"
 #include "Scripts/UI/Route/RouteMenuLayout.h"
 #include "Scripts/UI/Route/RouteMenuParts.h"
 #include "Theme/Palette.h"
@@ -31,6 +35,9 @@
 namespace {
 // The older screens lie under the kit's views, which the older menu still opens by id (settings, lives).
 constexpr int kRouteSortOrder = 6;
+// The older level has no kit views, and its screens stand where they would: over the level's cover and its
+// tutorial caption, under a special level's panel, which holds the level until it is read.
+constexpr int kRouteLevelSortOrder = 10;
 
 /// Opens the view controller beside it when the scene starts, as the game's own menu controller does; until then the
 /// controller shows no view, and the older menu opens the kit's views by id.
@@ -42,10 +49,10 @@ protected:
 };
 
 /// The canvas of the older screens, stretched over the window.
-UIRect& BuildRouteCanvas(Scene& scene) {
+UIRect& BuildRouteCanvas(Scene& scene, int sortOrder = kRouteSortOrder) {
     Node& canvas = scene.Create("RouteCanvas");
     UIRect& rect = canvas.Add<UIRect>();
-    canvas.Add<Canvas>().sortOrder = kRouteSortOrder;
+    canvas.Add<Canvas>().sortOrder = sortOrder;
     canvas.Add<CanvasScaler>();
     return rect;
 }
@@ -136,12 +143,40 @@ void BuildRouteMenuScene(Scene& scene) {
     BuildRouteMenuCover(canvas);
 }
 
+// The level's own parts of the older screens ------------------------------------------------------------------------
+
+// The live booster bar along the bottom, with its tutorials over the screen: its "+" asks for the buy view, which
+// the director turns into the booster popup.
+constexpr float kBoosterBarHeight = 300;
+
+void BuildRouteLevelBoosters(UIRect& canvas) {
+    UIRect& place = UIRect::Create(canvas.node(), "Booster Buttons");
+    place.SetAnchors({0, 0}, {1, 0});
+    place.SetPivot({0.5f, 0});
+    place.SetSizeDelta({0, kBoosterBarHeight});
+    BoosterUI& bar = BuildBoosterBarLayout(place.node());
+    UIRect& tutorials = UIRect::Create(canvas.node(), "Booster Tutorials Place");
+    tutorials.Stretch();
+    BuildBoosterTutorials(tutorials.node(), bar);
+}
+
+// The level popups and the booster offer; their ways home lead to the older menu. Started on its own, the scene
+// brings the lives record that the replay and home popups read, which the menu scene would have loaded.
+void BuildRouteLevelPopups(Scene& scene, Node& holder) {
+    if (!LivesController::Instance()) scene.Create("LivesController").Add<LivesController>();
+    scene.Create("RouteLevelDirector").Add<RouteLevelDirector>();
+    BuildLevelPopups(holder, kRouteMenuScene);
+    BuildBuyBoosterPopup(holder);
+}
+
 void BuildRouteLevelScene(Scene& scene) {
     BuildLevelScene(scene, nullptr, false);
     SetScreenSounds(BuildPools(scene));
-    UIRect& canvas = BuildRouteCanvas(scene);
+    UIRect& canvas = BuildRouteCanvas(scene, kRouteLevelSortOrder);
     BuildGameplayScreens(canvas);
+    BuildRouteLevelBoosters(canvas);
     Node& holder = BuildPopupHolder(canvas);
+    BuildRouteLevelPopups(scene, holder);
     BuildRouteLevelParts(scene, holder);
 }
 }  // namespace
