@@ -100,7 +100,7 @@ TEST_F(IAPShopPopupTest, AConfirmedPurchaseShowsItsEarningsOverTheFadedShop) {
     // The first package, at the top of the list.
     std::vector<IAPPackageUI*> rows = shop->node().GetAllInChildren<IAPPackageUI>();
     ASSERT_FALSE(rows.empty());
-    const int coins = rows[0]->packageData.CoinQuantity();
+    const int coins = rows[0]->_packageData.CoinQuantity();
 
     Press(rows[0]->buyButton);
     ASSERT_TRUE(Store::Shared().IsPurchasing());

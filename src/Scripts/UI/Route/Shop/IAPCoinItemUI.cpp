@@ -8,7 +8,7 @@
 
 void IAPCoinItemUI::OnCreate() {
     if (buyButton) buyButton->onClick.AddListener(this, &IAPCoinItemUI::Buy);
-    Setup(packageData);
+    Setup(_packageData);
 }
 
 void IAPCoinItemUI::Setup(const IAPPackageData& data) {
@@ -16,4 +16,4 @@ void IAPCoinItemUI::Setup(const IAPPackageData& data) {
     if (priceText) priceText->SetText(data.OfflinePriceText());
 }
 
-void IAPCoinItemUI::Buy() { BuyIAPPackage(*this, packageData); }
+void IAPCoinItemUI::Buy() { BuyIAPPackage(*this, _packageData); }

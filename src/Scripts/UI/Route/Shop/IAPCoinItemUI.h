@@ -21,7 +21,7 @@ public:
     Handle<Text> priceText;
     Handle<Button> buyButton;
     /// The package this row sells.
-    IAPPackageData packageData;
+    IAPPackageData _packageData;
 
     /// Shows the package's coins (and its price).
     void Setup(const IAPPackageData& data);

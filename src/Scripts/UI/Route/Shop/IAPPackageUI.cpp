@@ -17,7 +17,7 @@ void Show(const Handle<Text>& text, int amount) {
 void IAPPackageUI::OnCreate() {
     EventManager::OnRemoveAds += {this, &IAPPackageUI::OnAdsRemoved};
     if (buyButton) buyButton->onClick.AddListener(this, &IAPPackageUI::Buy);
-    Setup(packageData);
+    Setup(_packageData);
 }
 
 void IAPPackageUI::OnDestroy() { EventManager::OnRemoveAds -= {this, &IAPPackageUI::OnAdsRemoved}; }
@@ -34,4 +34,4 @@ void IAPPackageUI::Setup(const IAPPackageData& data) {
     if (priceText) priceText->SetText(data.OfflinePriceText());
 }
 
-void IAPPackageUI::Buy() { BuyIAPPackage(*this, packageData); }
+void IAPPackageUI::Buy() { BuyIAPPackage(*this, _packageData); }

@@ -27,7 +27,7 @@ public:
     /// The package removes the adverts.
     bool isContainRemoveAd = false;
     /// The package this row sells.
-    IAPPackageData packageData;
+    IAPPackageData _packageData;
 
     /// Shows the package's amounts, or takes the row away when it would remove adverts already removed.
     void Setup(const IAPPackageData& data);

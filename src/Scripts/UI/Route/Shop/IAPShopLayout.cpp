@@ -104,7 +104,7 @@ IAPPackageUI& BuildIAPPackageRow(Theme::Box& column, const IAPPackageData& data,
     Theme::Box card = column.Card();
     Theme::Box row = Theme::Box(card.node(), owner).Row(kRowSpacing);
     auto& item = card.node().Add<IAPPackageUI>();
-    item.packageData = data;
+    item._packageData = data;
     item.isContainRemoveAd = data.IsRemoveAd();
     if (data.ProductId() == IAPPackageGrant::kRemoveAdsProductId) {
         StrikeOut(row.Icon("ad", Size::Large)->node(), Size::Large);
@@ -129,7 +129,7 @@ IAPCoinItemUI& BuildIAPCoinRow(Theme::Box& column, const IAPPackageData& data, c
     Theme::Box card = column.Card();
     Theme::Box row = Theme::Box(card.node(), owner).Row(kRowSpacing);
     auto& item = card.node().Add<IAPCoinItemUI>();
-    item.packageData = data;
+    item._packageData = data;
     row.Icon("coin", Size::Large);
     item.coinQuantityText = Words(row).Text(TextStyle::Heading);
     item.buyButton = BuyButton(row);
