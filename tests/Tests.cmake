@@ -75,6 +75,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # and one paid, a win and its one advance, and the booster bar's "+" into the booster offer.
     add_test(NAME PlaytestRouteLevel COMMAND Python3::Interpreter ${board_scripts}/playtest_route_level.py
                                               $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
+    # The older level's ways to the shop: the lives shop from a replay without lives, and the shop popup from a refill
+    # or a revive without the coins, each returning to where it came from.
+    add_test(NAME PlaytestRoutePurchases COMMAND Python3::Interpreter ${board_scripts}/playtest_route_purchases.py
+                                                  $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     # From a level past the menu start, the home screen plays that level.
     add_test(NAME PlaytestHome COMMAND Python3::Interpreter ${board_scripts}/playtest_home.py $<TARGET_FILE:playtest>
                                        ${CMAKE_SOURCE_DIR})
