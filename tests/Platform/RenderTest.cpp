@@ -133,6 +133,27 @@ TEST_F(RenderTest, PropertyBlockChangesOneRendererOfASharedMaterial) {
     EXPECT_FALSE(left.HasPropertyBlock());
 }
 
+// A block's "_ZWrite" of 0 draws its renderer see-through, by its "_Alpha", over what stands behind it, even when
+// the see-through one is nearer and its material opaque; with the block gone it hides what is behind again.
+TEST_F(RenderTest, SeeThroughBlockShowsWhatLiesBehindIt) {
+    MakeCamera().orthographic = true;
+    auto& front = Place(MeshBuilder::Cube(2), Material::Create("Unlit", {1, 0, 0, 1}), {0, 0, 0});
+    Place(MeshBuilder::Cube(2), Material::Create("Unlit", {0, 0, 1, 1}), {0, 0, 4});
+    MaterialPropertyBlock block;
+    block.SetInt("_ZWrite", 0);
+    block.SetFloat("_Alpha", 0.3f);
+    front.SetPropertyBlock(block);
+    EXPECT_GE(front.RenderQueue(), Renderable::kFirstBlendedQueue);
+    Frame();
+    EXPECT_TRUE(Near(Centre(), {77, 0, 179}, 3)) << Centre().r << " " << Centre().b;
+    block.SetInt("_ZWrite", 1);
+    block.SetFloat("_Alpha", 1);
+    front.SetPropertyBlock(block);
+    EXPECT_EQ(front.RenderQueue(), Renderable::kOpaque);
+    Frame();
+    EXPECT_TRUE(Near(Centre(), {255, 0, 0}, 2));
+}
+
 // The clip-away of a leaving block: the mesh's own coordinates against a plane that sweeps as the value rises, and
 // the board's frame bounds in world x and z.
 TEST_F(RenderTest, ClipAwayRemovesTheSideThatHasLeft) {
