@@ -12,6 +12,13 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Device.h"
 #include "Platform/UI/Text.h"
+#include "ScrewPuzzle/Boxes/ScrewBox.h"
+#include "ScrewPuzzle/Boxes/ScrewBoxManager.h"
+#include "ScrewPuzzle/Boxes/ScrewBoxSlot.h"
+#include "ScrewPuzzle/Cameras/ScrewBoxCameraObserver.h"
+#include "ScrewPuzzle/ScrewManager.h"
+#include "ScrewPuzzle/ScrewPuzzleController.h"
+#include "ScrewPuzzle/Screws/BaseScrew.h"
 #include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 #include "Scripts/CoreGameplay/Blocks/InstanceId.h"
 #include "Scripts/CoreGameplay/Board/BoardTile.h"
@@ -117,7 +124,75 @@ nlohmann::json ShownSeconds() {
     return std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + 1));
 }
 
+// The screw puzzle ---------------------------------------------------------------------------------------------------
+
+// Where a screw stands: in its model (or locked there until its phase), on its way, settled in a box or a port, gone
+// with its completed box, or thrown outside to wait for one.
+const char* ScrewState(const BaseScrew& screw) {
+    if (!screw.node().ActiveInHierarchy()) return "Gone";
+    if (screw.IsOutsideWithNoScrewBox()) return "Outside";
+    if (screw.IsMoving()) return "Moving";
+    if (screw.IsDone()) return screw.IsInScrewPort() ? "InPort" : "InBox";
+    if (screw.IsLocked()) return "Locked";
+    return "InModel";
+}
+
+// The pixel of the screw's head, from the top left, as the camera that draws it shows it.
+nlohmann::json ScrewPixel(const BaseScrew& screw) {
+    const bool inBoxes = screw.node().Layer() == Layers::kUI;
+    const Camera* camera = inBoxes ? ScrewBoxCameraObserver::Shared().ScrewBoxCamera.Get() : Camera::Main();
+    if (!camera) return nullptr;
+    constexpr float kHeadShare = 0.9f;
+    const Vec3 head = screw.node().Position() + screw.node().Forward() * (screw.Length() * kHeadShare);
+    const Vec3 screen = camera->WorldToScreenPoint(head);
+    return {std::lround(screen.x), std::lround(float(Device::ScreenHeight()) - screen.y)};
+}
+
+nlohmann::json ScrewPuzzleState(const ScrewPuzzleController& controller) {
+    switch (controller.CurrentState()) {
+        case ScrewPuzzleController::State::Playing: return "Playing";
+        case ScrewPuzzleController::State::Win: return "Win";
+        case ScrewPuzzleController::State::Lose: return "Lose";
+        case ScrewPuzzleController::State::Starting: break;
+    }
+    return nullptr;
+}
+
+void ScrewPuzzleBoard(const ScrewPuzzleController& controller, nlohmann::json& reply) {
+    reply["level"] = controller.Level();
+    reply["state"] = ScrewPuzzleState(controller);
+    reply["seconds"] = nullptr;
+    nlohmann::json screws = nlohmann::json::array();
+    if (const ScrewManager* manager = FindInScenes<ScrewManager>())
+        for (const auto& screw : manager->Screws())
+            if (screw)
+                screws.push_back({{"id", screw->screwId},
+                                  {"colour", EnumName(screw->Faction())},
+                                  {"state", ScrewState(*screw)},
+                                  {"pixel", ScrewPixel(*screw)}});
+    reply["screws"] = screws;
+    nlohmann::json boxes = nlohmann::json::array(), ports = nlohmann::json::array();
+    if (const ScrewBoxManager* row = FindInScenes<ScrewBoxManager>()) {
+        for (const auto& box : row->ScrewBoxs()) {
+            if (!box) {
+                boxes.push_back(nullptr);
+                continue;
+            }
+            int filled = 0;
+            for (const auto& slot : box->screwBoxSlots) filled += slot && slot->IsFilled;
+            boxes.push_back({{"colour", EnumName(box->Faction())}, {"locked", box->isLocked}, {"filled", filled}});
+        }
+        for (const auto& port : row->ScrewPorts())
+            ports.push_back(port && port->IsFilled && port->Screw ? nlohmann::json(port->Screw->screwId)
+                                                                 : nlohmann::json(nullptr));
+    }
+    reply["boxes"] = boxes;
+    reply["ports"] = ports;
+}
+
 void CommandBoard(const std::vector<std::string>&, nlohmann::json& reply) {
+    if (const ScrewPuzzleController* screwPuzzle = FindInScenes<ScrewPuzzleController>())
+        return ScrewPuzzleBoard(*screwPuzzle, reply);
     const Board board = Board::Find();
     if (!board.level) {
         reply["level"] = nullptr;

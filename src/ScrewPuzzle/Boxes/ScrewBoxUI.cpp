@@ -13,6 +13,16 @@
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/LevelBoosterObserver.h"
 
+namespace {
+/// The size of the canvas that draws `node`, in canvas units, from the window itself: right from the first frame,
+/// before any layout has sized the canvas's rectangle.
+Vec2 CanvasSizeOf(const Node& node) {
+    const Canvas* canvas = Canvas::Of(node);
+    if (!canvas || canvas->ScaleFactor() <= 0) return GamePersistentVariable::canvasSize;
+    return canvas->PixelRect().Size() / canvas->ScaleFactor();
+}
+}  // namespace
+
 void ScrewBoxUI::OnCreate() {
     ScrewBoxCameraManager::setCameraEvent += {this, &ScrewBoxUI::OnCameraSet};
     if (buttonCanvasPrefab && !_buttonCanvas) {
@@ -52,7 +62,7 @@ void ScrewBoxUI::OnCameraSet(Camera* camera) {
     const Vec2 world = CommonUtil::GetScreenSizeWorld(camera->orthographicSize, camera->Aspect());
     const Vec3 extents = body->WorldBounds().extents;
     if (world.x <= 0 || extents.x <= 0) return;
-    const float width = 2 * extents.x / world.x * kWidthOverBox * GamePersistentVariable::canvasSize.x;
+    const float width = 2 * extents.x / world.x * kWidthOverBox * CanvasSizeOf(rect->node()).x;
     // The button covers the box, so it keeps the box's shape.
     rect->SetSizeDelta({width, width * extents.y / extents.x});
 }
@@ -74,13 +84,13 @@ void ScrewBoxUI::SetUnlockByAdsButtonPosition() {
     const Rect pixels = canvas->PixelRect();
     const float scale = canvas->ScaleFactor();
     rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    rect->SetAnchoredPosition((Vec2(screen) - pixels.Min()) / scale - canvas->Size() / 2.f);
+    rect->SetAnchoredPosition((Vec2(screen) - pixels.Min()) / scale - pixels.Size() / scale / 2.f);
 }
 
 void ScrewBoxUI::Unlock() {
     if (UIRect* rect = unlockByAdsButtonRT.Get()) {
         Handle<Node> button = &rect->node();
-        const float rise = rect->node().LocalPosition().y + GamePersistentVariable::canvasSize.y / 2;
+        const float rise = rect->node().LocalPosition().y + CanvasSizeOf(rect->node()).y / 2;
         _tweens.push_back(Tween::LocalPositionY(rect->node(), rise, kUnlockSeconds).OnComplete([button] {
             if (button) button->SetActive(false);
         }));

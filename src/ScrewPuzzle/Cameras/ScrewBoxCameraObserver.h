@@ -8,4 +8,10 @@ class Camera;
 class ScrewBoxCameraObserver {
 public:
     Handle<Camera> ScrewBoxCamera;
+
+    /// The one that every component shares.
+    static ScrewBoxCameraObserver& Shared() {
+        static ScrewBoxCameraObserver observer;
+        return observer;
+    }
 };

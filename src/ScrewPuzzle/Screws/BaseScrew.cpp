@@ -131,6 +131,9 @@ void BaseScrew::FlyToSlot(std::function<void()> onCompleteAction, bool isSwitchC
         node().SetLayer(Layers::kUI);
         for (const auto& child : node().Children()) child->SetLayer(Layers::kUI);
         GameplayCameraManager::ConvertCameraSpaceSmoothly(node());
+        // In the box camera's space it would cast its shadow onto the model, which lies in the same world.
+        ScrewServiceLocator* locator = screwServiceLocator.Get();
+        if (MeshRenderer* renderer = locator ? locator->screwMeshRenderer.Get() : nullptr) renderer->castShadows = false;
     }
     _isRotating = false;
     const float distance = std::min(glm::length(node().LocalPosition() - kFlightReference), kLongestFlight);
