@@ -32,7 +32,9 @@ void BuildScrewIn(Node& part, const LevelPart& spec, const LevelScrew& screw, bo
     target.radius = ScrewLook::kTapRadius;
     target.height = 0;
     target.isTrigger = true;
-    BaseScrew& built = ScrewTemplates::BuildScrew(node, screw.id, screw.colour, multiPhase, screw.phase);
+    BaseScrew& built = ScrewTemplates::BuildScrew(
+        node, screw.id, screw.colour,
+        multiPhase ? ScrewTemplates::ScrewKind::MultiPhase : ScrewTemplates::ScrewKind::Basic, screw.phase);
     auto& joint = part.Add<HingeJoint>();
     joint.anchor = node.LocalPosition();
     joint.axis = toLocal * facing;

@@ -93,7 +93,7 @@ void BuildPartBurst(Node& root) {
 int ScrewLayer() { return Layers::Define("Screw"); }
 int PartLayer() { return Layers::Define("ObjectPart"); }
 
-BaseScrew& BuildScrew(Node& root, int screwId, GameFaction faction, bool multiPhase, int phase) {
+BaseScrew& BuildScrew(Node& root, int screwId, GameFaction faction, ScrewKind kind, int phase) {
     auto& locator = root.Add<ScrewServiceLocator>();
     auto& renderer = Draw(root, ScrewLook::ScrewMesh(), {ScrewLook::ScrewHead(faction), ScrewLook::Steel()}, true);
     auto& outline = root.Add<MeshOutline>();
@@ -107,19 +107,22 @@ BaseScrew& BuildScrew(Node& root, int screwId, GameFaction faction, bool multiPh
     colour.faction = faction;
     auto& ring = root.Add<ScrewOutline>();
     ring.screwServiceLocator = &locator;
-    BaseScrew* screw = nullptr;
-    if (multiPhase) {
-        auto& phased = root.Add<MultiPhaseScrew>();
-        phased.phase = phase;
-        screw = &phased;
-    } else {
-        screw = &root.Add<BasicScrew>();
+    BasicScrew* screw = nullptr;
+    switch (kind) {
+        case ScrewKind::Basic: screw = &root.Add<BasicScrew>(); break;
+        case ScrewKind::Fake: screw = &root.Add<FakeScrew>(); break;
+        case ScrewKind::MultiPhase: {
+            auto& phased = root.Add<MultiPhaseScrew>();
+            phased.phase = phase;
+            screw = &phased;
+            break;
+        }
     }
     screw->screwId = screwId;
     screw->screwServiceLocator = &locator;
     screw->meshFilter = root.Get<MeshFilter>();
     screw->scaleOnScrewBox = ScrewLook::kScaleInSlot;
-    static_cast<BasicScrew*>(screw)->checkObstacleLayer = 1u << PartLayer();
+    screw->checkObstacleLayer = 1u << PartLayer();
     locator.screw = screw;
     locator.screwFaction = &colour;
     locator.screwMaterialPropertyBlock = &look;
@@ -129,7 +132,7 @@ BaseScrew& BuildScrew(Node& root, int screwId, GameFaction faction, bool multiPh
 }
 
 void BuildFakeScrew(Node& root) {
-    BaseScrew& screw = BuildScrew(root, kFakeScrewId, GameFaction::Red, false, 0);
+    BaseScrew& screw = BuildScrew(root, kFakeScrewId, GameFaction::Red, ScrewKind::Fake);
     // It never holds a part or takes a slot: only its look and its spin are wanted.
     static_cast<BasicScrew&>(screw).checkObstacleLayer = 0;
     root.SetLayerRecursively(Layers::kDefault);

@@ -25,8 +25,11 @@ void BuildFakeScrew(Node& root);
 /// The unlock button over a locked box, on a canvas of its own.
 void BuildScrewBoxButton(Node& root);
 
-/// Makes `root` a screw of `faction`: a multi-phase one when `multiPhase`, of that phase.
-BaseScrew& BuildScrew(Node& root, int screwId, GameEnum::GameFaction faction, bool multiPhase, int phase);
+/// The kinds of screw a template makes.
+enum class ScrewKind { Basic, MultiPhase, Fake };
+
+/// Makes `root` a screw of `faction` (of `phase`, for a multi-phase one).
+BaseScrew& BuildScrew(Node& root, int screwId, GameEnum::GameFaction faction, ScrewKind kind, int phase = 0);
 
 /// Gives the pool initializer every template of its table.
 void FillPoolTemplates(ObjectPoolingEverythingInitializer& initializer);
