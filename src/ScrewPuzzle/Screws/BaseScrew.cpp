@@ -11,6 +11,7 @@
 #include "ScrewPuzzle/Boxes/ScrewBoxManager.h"
 #include "ScrewPuzzle/Boxes/ScrewBoxSlot.h"
 #include "ScrewPuzzle/Cameras/GameplayCameraManager.h"
+#include "ScrewPuzzle/Parts/LevelGarbageBin.h"
 #include "ScrewPuzzle/Screws/ScrewFaction.h"
 #include "ScrewPuzzle/Screws/ScrewServiceLocator.h"
 #include "Scripts/CoreGameplay/Blocks/InstanceId.h"
@@ -74,6 +75,8 @@ void BaseScrew::ForceUnscrew() {
 }
 
 void BaseScrew::ThrowOutside() {
+    // It waits outside on its own: the part it came from falls away, and would carry it off.
+    if (Node* bin = LevelGarbageBin::GarbageBin(); bin && node().Parent() != bin) node().SetParent(bin, true);
     _isRotating = true;
     const Vec3 out = node().Position() + node().Forward() * kThrowReach;
     _tweens.push_back(Tween::Position(*this, out, kThrowSeconds).OnComplete([this] {
@@ -133,7 +136,8 @@ void BaseScrew::FlyToSlot(std::function<void()> onCompleteAction, bool isSwitchC
         GameplayCameraManager::ConvertCameraSpaceSmoothly(node());
         // In the box camera's space it would cast its shadow onto the model, which lies in the same world.
         ScrewServiceLocator* locator = screwServiceLocator.Get();
-        if (MeshRenderer* renderer = locator ? locator->screwMeshRenderer.Get() : nullptr) renderer->castShadows = false;
+        if (MeshRenderer* renderer = locator ? locator->screwMeshRenderer.Get() : nullptr)
+            renderer->castShadows = false;
     }
     _isRotating = false;
     const float distance = std::min(glm::length(node().LocalPosition() - kFlightReference), kLongestFlight);
