@@ -134,6 +134,8 @@ const char* ScrewState(const BaseScrew& screw) {
     if (screw.IsMoving()) return "Moving";
     if (screw.IsDone()) return screw.IsInScrewPort() ? "InPort" : "InBox";
     if (screw.IsLocked()) return "Locked";
+    // Tapped and stopped by a part in its way: its look-alike wiggles until it may be tapped again.
+    if (!screw.IsInteractable()) return "Wiggling";
     return "InModel";
 }
 
@@ -182,12 +184,34 @@ void ScrewPuzzleBoard(const ScrewPuzzleController& controller, nlohmann::json& r
             for (const auto& slot : box->screwBoxSlots) filled += slot && slot->IsFilled;
             boxes.push_back({{"colour", EnumName(box->Faction())}, {"locked", box->isLocked}, {"filled", filled}});
         }
-        for (const auto& port : row->ScrewPorts())
-            ports.push_back(port && port->IsFilled && port->Screw ? nlohmann::json(port->Screw->screwId)
-                                                                 : nlohmann::json(nullptr));
+        for (const auto& port : row->ScrewPorts()) {
+            if (!port) continue;
+            const bool filled = port->IsFilled && port->Screw;
+            ports.push_back({{"screw", filled ? nlohmann::json(port->Screw->screwId) : nlohmann::json(nullptr)},
+                             {"scale", std::round(double(port->node().LocalScale().x) * 1000) / 1000}});
+        }
     }
     reply["boxes"] = boxes;
     reply["ports"] = ports;
+}
+
+// A tap on a screw's head where the board reports it: down, and up a frame later.
+void CommandScrew(const std::vector<std::string>& args, nlohmann::json& reply) {
+    const int id = int(NumberArg(args, 0, "a screw's id"));
+    const ScrewManager* manager = FindInScenes<ScrewManager>();
+    if (!manager) throw CommandError("no screw puzzle is running");
+    for (const auto& screw : manager->Screws()) {
+        if (!screw || screw->screwId != id) continue;
+        const nlohmann::json pixel = ScrewPixel(*screw);
+        if (pixel.is_null()) throw CommandError("no camera shows the screw");
+        reply["pixel"] = pixel;
+        Input::Feed(InputEvent::Down(float(pixel[0]), float(pixel[1])));
+        StepFrame();
+        Input::Feed(InputEvent::Up());
+        StepFrame();
+        return;
+    }
+    throw CommandError(fmt::format("no screw {} in this level", id));
 }
 
 void CommandBoard(const std::vector<std::string>&, nlohmann::json& reply) {
@@ -255,4 +279,5 @@ void CommandDrag(const std::vector<std::string>& args, nlohmann::json&) {
 void AddBoardCommands(std::map<std::string, CommandHandler>& commands) {
     commands["board"] = CommandBoard;
     commands["drag"] = CommandDrag;
+    commands["screw"] = CommandScrew;
 }
