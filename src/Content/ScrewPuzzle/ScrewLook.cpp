@@ -269,8 +269,9 @@ std::shared_ptr<Mesh> BoxMesh() {
 std::shared_ptr<Mesh> LidMesh() {
     static std::shared_ptr<Mesh> mesh = [] {
         MeshBuilder builder;
-        // Centred 0.4 below its node, so that a lid standing at its closed height covers the box's front.
-        const Vec3 centre{0, -0.4f, -kBoxSize.z / 2 - 0.12f};
+        // Centred 0.4 below its node, so that a lid standing at its closed height covers the box's front; it stands
+        // out in front of the settled screws' heads, which it closes over.
+        const Vec3 centre{0, -0.4f, -kBoxSize.z / 2 - 1.32f};
         builder.AddRoundedBox(centre, {kBoxSize.x * 1.04f, kBoxSize.y * 1.04f, 0.24f}, 0.2f, 4);
         builder.AddRoundedBox(centre + Vec3(0, 0.25f, -0.14f), {kBoxSize.x * 0.45f, 0.28f, 0.12f}, 0.1f, 2,
                               Vec4(0.8f, 0.8f, 0.8f, 1));
