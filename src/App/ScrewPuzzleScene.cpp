@@ -1,5 +1,6 @@
 #include "App/ScrewPuzzleScene.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ namespace {
 constexpr float kCameraDistance = 30;
 constexpr Vec4 kPlayViewport{0, 0, 1, 0.9f};
 constexpr float kBoxCameraSize = 6;
+// The box camera shows at least this width, so that the ports' tray fits a narrow screen.
+constexpr float kBoxRowWidth = 7;
 // The sun stands high to the upper left, in front of the model.
 const Vec3 kSunEuler{38, 24, 0};
 constexpr float kShadowStrength = 0.35f;
@@ -128,6 +131,7 @@ Cameras BuildCameras(Scene& scene) {
     main.isMain = true;
     main.node().Add<GameplayCamera>().gameplayCamera = &main;
     Camera& boxes = MakeCamera(scene, "ScrewBoxCamera", kBoxCameraSize, 1);
+    boxes.orthographicSize = std::max(kBoxCameraSize, kBoxRowWidth / (2 * boxes.Aspect()));
     boxes.cullingMask = 1u << Layers::kUI;
     auto& publisher = boxes.node().Add<ScrewBoxCameraManager>();
     publisher.screwBoxCamera = &boxes;
