@@ -168,10 +168,10 @@ void BuildScrewPuzzleHud(Node& canvas, ScrewPuzzleController& controller, MultiP
     controller.retryButton = &CornerButton(root.node(), "retry", "retryButton");
     BuildPhaseBar(root.node(), phases);
     BuildBoosters(root.node(), controller);
-    controller.winPopup = &BuildPopup(canvas, "ScrewPuzzleWin", "ScrewPuzzle.WinTitle", "trophy",
-                                      "ScrewPuzzle.WinMessage", "ScrewPuzzle.Next", ButtonStyle::Primary, "nextButton",
-                                      controller.nextButton);
-    controller.losePopup = &BuildPopup(canvas, "ScrewPuzzleLose", "ScrewPuzzle.LoseTitle", "lock",
-                                       "ScrewPuzzle.LoseMessage", "ScrewPuzzle.Retry", ButtonStyle::Danger,
-                                       "loseRetryButton", controller.loseRetryButton);
+    controller.winPopup =
+        &BuildPopup(canvas, "ScrewPuzzleWin", "ScrewPuzzle.WinTitle", "trophy", "ScrewPuzzle.WinMessage",
+                    "ScrewPuzzle.Next", ButtonStyle::Primary, "nextButton", controller.nextButton);
+    controller.losePopup =
+        &BuildPopup(canvas, "ScrewPuzzleLose", "ScrewPuzzle.LoseTitle", "lock", "ScrewPuzzle.LoseMessage",
+                    "ScrewPuzzle.Retry", ButtonStyle::Danger, "loseRetryButton", controller.loseRetryButton);
 }

@@ -60,7 +60,8 @@ TEST(ScrewLevelFileTest, RefusesWhatCouldNotBePlayedNamingTheField) {
         {OnePart(R"({"id": 1, "colour": "Red", "at": [0, 0, -0.5], "facing": [0, 0, 0]})"), "must point somewhere"},
         {R"({"parts": []})", "the model holds no screw"},
         {R"({"phases": [{"phase": 1, "cameraSize": 9}], "parts": [{"shape": "box", "position": [0, 0, 0],
-             "screws": [)" + kThreeRed + "]}]}",
+             "screws": [)" +
+             kThreeRed + "]}]}",
          "phases[0].phase: 1 is not a phase after the first"},
         {"{not json", "ScrewLevels/099.json"},
     };

@@ -2,8 +2,8 @@
 // the loss on the last free port, blocked screws, and the counts the rules keep.
 
 #include "Kit/Events/AppEvents.h"
-#include "ScrewSceneFixture.h"
 #include "ScrewPuzzle/LevelObserver.h"
+#include "ScrewSceneFixture.h"
 
 namespace screw_test {
 namespace {

@@ -82,7 +82,8 @@ protected:
         for (double t = 0; t < seconds - 1e-9; t += kFrame) Engine::Step(kFrame);
     }
     void UntilPlaying(double limit = 10) {
-        for (double t = 0; t < limit && controller->CurrentState() != ScrewPuzzleController::State::Playing; t += kFrame)
+        for (double t = 0; t < limit && controller->CurrentState() != ScrewPuzzleController::State::Playing;
+             t += kFrame)
             Engine::Step(kFrame);
         ASSERT_EQ(controller->CurrentState(), ScrewPuzzleController::State::Playing);
     }

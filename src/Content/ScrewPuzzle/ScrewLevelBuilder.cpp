@@ -24,7 +24,8 @@ void BuildScrewIn(Node& part, const LevelPart& spec, const LevelScrew& screw, bo
     const Vec3 tip = screw.at - facing * ScrewLook::kHeadUnderside;
     Node& node = part.AddChild("Screw " + std::to_string(screw.id));
     node.SetLocalPosition(toLocal * (tip - spec.position));
-    node.SetLocalRotation(toLocal * Math::LookRotation(facing, std::abs(facing.y) > 0.95f ? Vec3(0, 0, 1) : Vec3(0, 1, 0)));
+    node.SetLocalRotation(toLocal *
+                          Math::LookRotation(facing, std::abs(facing.y) > 0.95f ? Vec3(0, 0, 1) : Vec3(0, 1, 0)));
     node.SetLayer(ScrewTemplates::ScrewLayer());
     // The finger's target: round the head, and only for taps, never in the way of anything.
     auto& target = node.Add<CapsuleCollider>();

@@ -18,8 +18,8 @@ namespace {
 using GameEnum::GameFaction;
 
 constexpr std::array kLevelFields{"object", "cameraSize", "autoRotate", "parts", "phases"};
-constexpr std::array kPartFields{"name",      "shape", "size",     "radius", "height", "thickness",
-                                 "round",     "position", "rotation", "colour", "screws"};
+constexpr std::array kPartFields{"name",  "shape",    "size",     "radius", "height", "thickness",
+                                 "round", "position", "rotation", "colour", "screws"};
 constexpr std::array kScrewFields{"id", "colour", "at", "facing", "phase"};
 constexpr std::array kPhaseFields{"phase", "cameraSize"};
 constexpr std::array<std::pair<const char*, PartShape>, 7> kShapes{{{"box", PartShape::Box},
@@ -120,8 +120,8 @@ private:
             if (shape.Get(text)) {
                 auto found = std::find_if(kShapes.begin(), kShapes.end(), [&](auto& s) { return text == s.first; });
                 if (found == kShapes.end())
-                    shape.Fault(fmt::format("\"{}\" is not a shape (box, cylinder, sphere, cone, wedge, ring, arch)",
-                                            text));
+                    shape.Fault(
+                        fmt::format("\"{}\" is not a shape (box, cylinder, sphere, cone, wedge, ring, arch)", text));
                 else
                     part.shape = found->second;
             }
@@ -179,8 +179,8 @@ private:
             for (size_t s = 0; s < _level.parts[p].screws.size(); ++s) {
                 const LevelScrew& screw = _level.parts[p].screws[s];
                 if (!ids.insert(screw.id).second)
-                    _faults.push_back(fmt::format("parts[{}].screws[{}].id: {} is given to another screw too", p, s,
-                                                  screw.id));
+                    _faults.push_back(
+                        fmt::format("parts[{}].screws[{}].id: {} is given to another screw too", p, s, screw.id));
                 ++coloursByPhase[screw.phase][screw.colour];
             }
         if (ids.empty()) _faults.push_back("parts: the model holds no screw");
@@ -199,8 +199,8 @@ private:
         for (size_t i = 0; i < _level.phases.size(); ++i) {
             const int phase = _level.phases[i].phase;
             if (phase < 1 || phase >= phases)
-                _faults.push_back(fmt::format("phases[{}].phase: {} is not a phase after the first (1 to {})", i,
-                                              phase, phases - 1));
+                _faults.push_back(
+                    fmt::format("phases[{}].phase: {} is not a phase after the first (1 to {})", i, phase, phases - 1));
         }
     }
 

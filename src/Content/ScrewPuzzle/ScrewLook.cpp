@@ -62,8 +62,7 @@ void Lathe(MeshBuilder& mesh, const std::vector<Vec2>& profile, int sides, Vec4 
             const float a = 2 * kPi * float(j) / float(sides);
             const Vec3 radial{std::cos(a), 0, std::sin(a)};
             const Vec3 p = radial * profile[size_t(i)].x + Vec3(0, profile[size_t(i)].y, 0);
-            mesh.Vertex(p, glm::normalize(radial * out.x + Vec3(0, out.y, 0)), Vec2(float(j) / float(sides), 0),
-                        color);
+            mesh.Vertex(p, glm::normalize(radial * out.x + Vec3(0, out.y, 0)), Vec2(float(j) / float(sides), 0), color);
         }
     }
     const uint32_t stride = uint32_t(sides + 1);
@@ -192,7 +191,8 @@ Vec4 ColourOf(GameFaction faction) {
 
 }  // namespace
 
-// Screws ---------------------------------------------------------------------------------------------------------------
+// Screws
+// ---------------------------------------------------------------------------------------------------------------
 
 std::shared_ptr<Mesh> ScrewMesh() {
     static std::shared_ptr<Mesh> mesh = [] {
@@ -213,7 +213,9 @@ std::shared_ptr<Mesh> ScrewMesh() {
         builder.BeginSubMesh();
         builder.transform = along;
         Lathe(builder,
-              {{0.001f, 0}, {kShaftRadius * 0.6f, kTipLength * 0.5f}, {kShaftRadius, kTipLength},
+              {{0.001f, 0},
+               {kShaftRadius * 0.6f, kTipLength * 0.5f},
+               {kShaftRadius, kTipLength},
                {kShaftRadius, kHeadUnderside + 0.01f}},
               12, Vec4(1));
         Helix(builder, kShaftRadius, kRidgeRadius, kTipLength * 0.6f, kHeadUnderside - 0.06f, kRidgeTurns, Vec4(1));
@@ -252,13 +254,13 @@ std::shared_ptr<Mesh> BoxMesh() {
         MeshBuilder builder;
         builder.AddRoundedBox(Vec3(0), kBoxSize, 0.32f, 4);
         // A lighter band along the top, where the lid's edge will meet the box.
-        builder.AddRoundedBox({0, kBoxSize.y / 2 - 0.18f, 0}, {kBoxSize.x * 0.94f, 0.22f, kBoxSize.z * 1.04f}, 0.1f,
-                              2, Vec4(1.18f, 1.18f, 1.18f, 1));
+        builder.AddRoundedBox({0, kBoxSize.y / 2 - 0.18f, 0}, {kBoxSize.x * 0.94f, 0.22f, kBoxSize.z * 1.04f}, 0.1f, 2,
+                              Vec4(1.18f, 1.18f, 1.18f, 1));
         builder.BeginSubMesh();
         for (int i = -1; i <= 1; ++i) {
             builder.transform = Frame({float(i) * kSocketSpacing, kSocketY, -kBoxSize.z / 2}, {0, 0, -1});
-            Lathe(builder, {{kSocketRadius, -0.02f}, {kSocketRadius, 0.012f}, {kSocketRadius * 0.7f, 0.018f},
-                            {0.001f, 0.018f}},
+            Lathe(builder,
+                  {{kSocketRadius, -0.02f}, {kSocketRadius, 0.012f}, {kSocketRadius * 0.7f, 0.018f}, {0.001f, 0.018f}},
                   24, Vec4(1));
         }
         return builder.Build("ScrewBox");
@@ -317,9 +319,10 @@ std::shared_ptr<Mesh> PortMesh() {
         builder.AddRoundedBox({0, kPortHoleY, 0}, kPortSize, 0.16f, 4);
         builder.BeginSubMesh();
         builder.transform = Frame({0, kPortHoleY, -kPortSize.z / 2}, {0, 0, -1});
-        Lathe(builder, {{kPortHoleRadius, -0.02f}, {kPortHoleRadius, 0.012f}, {kPortHoleRadius * 0.65f, 0.016f},
-                        {0.001f, 0.016f}},
-              22, Vec4(1));
+        Lathe(
+            builder,
+            {{kPortHoleRadius, -0.02f}, {kPortHoleRadius, 0.012f}, {kPortHoleRadius * 0.65f, 0.016f}, {0.001f, 0.016f}},
+            22, Vec4(1));
         return builder.Build("ScrewPort");
     }();
     return mesh;
@@ -372,7 +375,8 @@ std::shared_ptr<Mesh> PartMesh(const LevelPart& part) {
             builder.transform = Mat4(1);
             break;
         case PartShape::Arch:
-            for (const auto& [centre, size] : ArchBars(part)) builder.AddRoundedBox(centre, size, part.round, 3, colour);
+            for (const auto& [centre, size] : ArchBars(part))
+                builder.AddRoundedBox(centre, size, part.round, 3, colour);
             break;
     }
     // A hole round each screw, where the screw goes in: it stays once the screw has come out.
@@ -409,8 +413,8 @@ std::shared_ptr<CollisionMesh> PartCollision(const LevelPart& part) {
         }
         case PartShape::Cone: {
             MeshBuilder builder;
-            Lathe(builder, {{0.001f, -part.height / 2}, {part.radius, -part.height / 2}, {0.001f, part.height / 2}},
-                  20, Vec4(1));
+            Lathe(builder, {{0.001f, -part.height / 2}, {part.radius, -part.height / 2}, {0.001f, part.height / 2}}, 20,
+                  Vec4(1));
             return FromBuilder(builder);
         }
         case PartShape::Ring: {

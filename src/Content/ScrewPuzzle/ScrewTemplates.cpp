@@ -142,8 +142,8 @@ void BuildScrewBox(Node& root) {
     root.SetLayer(Layers::kUI);
     for (int i = 0; i < ScrewBox::kSlotCount; ++i) AddSlot(root, i);
     Node& body = root.AddChild("Body");
-    auto& bodyRenderer = Draw(body, ScrewLook::BoxMesh(), {ScrewLook::BoxBody(GameFaction::Red), ScrewLook::Socket()},
-                              false);
+    auto& bodyRenderer =
+        Draw(body, ScrewLook::BoxMesh(), {ScrewLook::BoxBody(GameFaction::Red), ScrewLook::Socket()}, false);
     Node& lid = root.AddChild("Lid");
     lid.SetLocalPosition({0, ScrewBox::kLidClosedY, 0});
     auto& lidRenderer = Draw(lid, ScrewLook::LidMesh(), {ScrewLook::BoxLid(GameFaction::Red)}, false);

@@ -38,7 +38,6 @@ protected:
     void OnUpdate() override;
 
 private:
-
     Vec2 _moveDirection{0};
     Vec2 _lastPosition{0};
     bool _isLastPositionExist = false;
