@@ -75,7 +75,7 @@ void Lathe(MeshBuilder& mesh, const std::vector<Vec2>& profile, int sides, Vec4 
 
 /// A tube swept round the frame's y along a helix from `from` to `to`.
 void Helix(MeshBuilder& mesh, float radius, float tube, float from, float to, float turns, Vec4 color) {
-    const int steps = int(turns * 14), sides = 4;
+    const int steps = int(turns * 10), sides = 3;
     const uint32_t first = uint32_t(mesh.VertexCount());
     for (int i = 0; i <= steps; ++i) {
         const float t = float(i) / float(steps);
@@ -209,7 +209,7 @@ std::shared_ptr<Mesh> ScrewMesh() {
                {kHeadRadius * 0.72f, kRimTop + 0.1f},
                {kHeadRadius * 0.4f, kScrewLength - 0.01f},
                {0.001f, kScrewLength}},
-              22, Vec4(1));
+              18, Vec4(1));
         builder.BeginSubMesh();
         builder.transform = along;
         Lathe(builder,
@@ -217,7 +217,7 @@ std::shared_ptr<Mesh> ScrewMesh() {
                {kShaftRadius * 0.6f, kTipLength * 0.5f},
                {kShaftRadius, kTipLength},
                {kShaftRadius, kHeadUnderside + 0.01f}},
-              12, Vec4(1));
+              10, Vec4(1));
         Helix(builder, kShaftRadius, kRidgeRadius, kTipLength * 0.6f, kHeadUnderside - 0.06f, kRidgeTurns, Vec4(1));
         // The cross of the slot, standing just proud of the dome.
         builder.transform = Mat4(1);
@@ -352,7 +352,7 @@ std::shared_ptr<Mesh> PartMesh(const LevelPart& part) {
     MeshBuilder builder;
     const Vec4 colour = part.colour;
     switch (part.shape) {
-        case PartShape::Box: builder.AddRoundedBox(Vec3(0), part.size, part.round, 4, colour); break;
+        case PartShape::Box: builder.AddRoundedBox(Vec3(0), part.size, part.round, 3, colour); break;
         case PartShape::Cylinder:
             Lathe(builder,
                   {{0.001f, -part.height / 2},
@@ -361,9 +361,9 @@ std::shared_ptr<Mesh> PartMesh(const LevelPart& part) {
                    {part.radius, part.height / 2 - 0.05f},
                    {part.radius * 0.94f, part.height / 2},
                    {0.001f, part.height / 2}},
-                  36, colour);
+                  28, colour);
             break;
-        case PartShape::Sphere: builder.AddSphere(Vec3(0), part.radius, 16, 28, colour); break;
+        case PartShape::Sphere: builder.AddSphere(Vec3(0), part.radius, 12, 20, colour); break;
         case PartShape::Cone:
             Lathe(builder, {{0.001f, -part.height / 2}, {part.radius, -part.height / 2}, {0.001f, part.height / 2}}, 32,
                   colour);
@@ -371,7 +371,7 @@ std::shared_ptr<Mesh> PartMesh(const LevelPart& part) {
         case PartShape::Wedge: Wedge(builder, part.size, colour); break;
         case PartShape::Ring:
             builder.transform = Frame(Vec3(0), {0, 0, 1});
-            Torus(builder, part.radius, part.thickness, 44, 14, colour);
+            Torus(builder, part.radius, part.thickness, 36, 10, colour);
             builder.transform = Mat4(1);
             break;
         case PartShape::Arch:
@@ -387,7 +387,7 @@ std::shared_ptr<Mesh> PartMesh(const LevelPart& part) {
         const Vec3 facing = toLocal * glm::normalize(screw.facing);
         builder.transform = Frame(at, facing);
         Lathe(builder, {{kHoleRadius, -0.03f}, {kHoleRadius, 0.012f}, {kHoleRadius * 0.55f, 0.02f}, {0.001f, 0.02f}},
-              20, hole);
+              16, hole);
     }
     return builder.Build(part.name.empty() ? "Part" : part.name);
 }
