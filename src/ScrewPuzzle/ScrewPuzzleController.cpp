@@ -45,6 +45,7 @@ void ScrewPuzzleController::OnCreate() {
     Listen(unlockButton, this, &ScrewPuzzleController::UnlockBox);
     ShowPopup(winPopup, false);
     ShowPopup(losePopup, false);
+    ShowPopup(hammerHint, false);
 }
 
 void ScrewPuzzleController::OnDestroy() {
@@ -107,7 +108,7 @@ Routine ScrewPuzzleController::RunLevel(int level, int generation) {
         currentLevel->Save();
     }
     _portsAdded = 0;
-    _hammerArmed = false;
+    ArmHammer(false);
     _boostersEnabled = true;
     LevelLoader::startLevelEvent.Invoke();
     const std::optional<ScrewLevelSetup> setup = levelSource ? levelSource(level) : std::nullopt;
@@ -157,6 +158,7 @@ Routine ScrewPuzzleController::RunLevel(int level, int generation) {
 void ScrewPuzzleController::OnWin() {
     if (_state != State::Playing) return;
     _state = State::Win;
+    ArmHammer(false);
     GameStateMachine::enableInputEvent.Invoke(false);
     SoundsController::PlaySound(SoundType::WinSound);
     ShowPopup(winPopup, true);
@@ -165,6 +167,7 @@ void ScrewPuzzleController::OnWin() {
 void ScrewPuzzleController::OnLose() {
     if (_state != State::Playing) return;
     _state = State::Lose;
+    ArmHammer(false);
     GameStateMachine::enableInputEvent.Invoke(false);
     if (ScrewsDataManager* data = screwsDataManager.Get()) data->StopSaving();
     SoundsController::PlaySound(SoundType::LoseSound);
@@ -195,11 +198,16 @@ void ScrewPuzzleController::ShakePorts() {
 
 void ScrewPuzzleController::Hammer() {
     if (!BoosterUsable()) return;
-    _hammerArmed = !_hammerArmed;
+    ArmHammer(!_hammerArmed);
     if (_hammerArmed)
         BoosterUI::enableBreakObjectModeEvent.Invoke();
     else
         BoosterUI::disableBreakObjectModeEvent.Invoke();
+}
+
+void ScrewPuzzleController::ArmHammer(bool armed) {
+    _hammerArmed = armed;
+    ShowPopup(hammerHint, armed);
 }
 
 void ScrewPuzzleController::UnlockBox() {

@@ -52,6 +52,8 @@ public:
     Handle<Button> retryButton;
     Handle<Button> addPortButton, clearPortsButton, shakePortsButton, hammerButton, unlockButton;
     Handle<Node> winPopup, losePopup;
+    /// Says that the next touch on a part breaks it, while the hammer is raised.
+    Handle<Node> hammerHint;
     Handle<Button> nextButton, loseRetryButton;
 
     State CurrentState() const { return _state; }
@@ -80,7 +82,8 @@ private:
     void Next();
     void ShowPopup(Handle<Node>& popup, bool shown);
     void OnBoxCameraSet(Camera*) { _cameraReady = true; }
-    void OnBreak() { _hammerArmed = false; }
+    void OnBreak() { ArmHammer(false); }
+    void ArmHammer(bool armed);
 
     State _state = State::Starting;
     int _generation = 0;

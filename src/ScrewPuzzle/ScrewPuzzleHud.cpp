@@ -44,6 +44,9 @@ constexpr float kBoosterPitch = 205;
 constexpr float kBoosterY = 175;
 constexpr Vec2 kBoosterCaption{200, 58};
 constexpr float kBoosterCaptionDrop = 112;
+// The hammer's hint, a dark pill over the booster row.
+constexpr Vec2 kHintSize{820, 104};
+constexpr float kHintY = 340;
 
 std::string RefName(const char* field) { return std::string(kOwner) + "/" + field; }
 
@@ -147,6 +150,23 @@ void BuildBoosters(Node& root, ScrewPuzzleController& controller) {
     }
 }
 
+Node& BuildHammerHint(Node& root) {
+    UIRect& rect = Place(root, "Hammer Hint", {0.5f, 0}, {0, kHintY}, kHintSize);
+    const float radius = kHintSize.y / 2;
+    Theme::RoundedLayer(rect.node(), "Rim", radius + kRim, Palette::kInk, Vec4(-kRim));
+    Theme::GradientLayer(rect.node(), "Face", radius, Palette::kViolet, Palette::kVioletShade);
+    UIRect& icon = Place(rect.node(), "Icon", {0, 0.5f}, {radius + 10, 0}, Vec2(kHintSize.y * 0.8f));
+    auto& hammer = icon.node().Add<Theme::IconImage>();
+    hammer.SetIcon("hammer");
+    hammer.raycastTarget = false;
+    UIRect& text = UIRect::Create(rect.node(), "Text");
+    text.Stretch({kHintSize.y + 20, 8, 30, 8});
+    Text& label = Label(text.node(), TextStyle::Button, "ScrewPuzzle.HammerHint");
+    label.refName = RefName("hammerHint");
+    rect.node().SetActive(false);
+    return rect.node();
+}
+
 Node& BuildPopup(Node& root, const char* name, const char* title, const char* icon, const char* message,
                  const char* buttonKey, ButtonStyle style, const char* field, Handle<Button>& button) {
     Node& node = root.AddChild(name);
@@ -168,6 +188,7 @@ void BuildScrewPuzzleHud(Node& canvas, ScrewPuzzleController& controller, MultiP
     controller.retryButton = &CornerButton(root.node(), "retry", "retryButton");
     BuildPhaseBar(root.node(), phases);
     BuildBoosters(root.node(), controller);
+    controller.hammerHint = &BuildHammerHint(root.node());
     controller.winPopup =
         &BuildPopup(canvas, "ScrewPuzzleWin", "ScrewPuzzle.WinTitle", "trophy", "ScrewPuzzle.WinMessage",
                     "ScrewPuzzle.Next", ButtonStyle::Primary, "nextButton", controller.nextButton);
