@@ -371,6 +371,28 @@ TEST_F(RenderTest, EdgePassDarkensTheSilhouetteAndOutlineRingsIt) {
     EXPECT_TRUE(Near(At(edge - 2, row), ToRgb(kClear), 1)) << "a disabled outline is gone";
 }
 
+// Cameras that share a viewport under a strip of the screen, over a sky that fills it all: the edge pass of each
+// reads only inside the viewport, so the strip's edge is not taken for an object's.
+TEST_F(RenderTest, EdgePassKeepsToItsCamerasViewport) {
+    Camera& sky = MakeCamera();
+    sky.clearMode = Camera::ClearMode::Backdrop;
+    sky.cullingMask = 0;
+    sky.depth = -1;
+    for (int depth : {0, 1}) {
+        Camera& camera = MakeCamera();
+        camera.orthographic = true;
+        camera.clearMode = Camera::ClearMode::Depth;
+        camera.viewport = {0, 0, 1, 0.5f};
+        camera.edgePass = true;
+        camera.depth = float(depth);
+    }
+    Frame();
+    Frame();
+    const int top = _height - _height / 2;  // the viewport's first row, counted from the top of the screen
+    for (int x : {4, _width / 2, _width - 5})
+        EXPECT_LT(std::abs(At(x, top).Luma() - At(x, top + 2).Luma()), 6) << "ink along the viewport's top at " << x;
+}
+
 // With no camera the screen is the game's backdrop: indigo at the top, darker at the bottom. It fills the frame after
 // a resize too, though the off-screen surface keeps the size it was opened with.
 TEST_F(RenderTest, NoCameraShowsTheBackdropGradient) {
