@@ -111,6 +111,9 @@ Routine ScrewPuzzleController::RunLevel(int level, int generation) {
     ArmHammer(false);
     _boostersEnabled = true;
     LevelLoader::startLevelEvent.Invoke();
+    // The screws count themselves up against no total: the last level's would bring the first boxes as the count
+    // passed it, before the hand-over brings them again.
+    LevelLoader::setLevelScrewNumberEvent.Invoke(0);
     const std::optional<ScrewLevelSetup> setup = levelSource ? levelSource(level) : std::nullopt;
     if (!setup) {
         Log::Error("Screw level {} did not load", level);

@@ -2,6 +2,7 @@
 // the loss on the last free port, blocked screws, and the counts the rules keep.
 
 #include "Kit/Events/AppEvents.h"
+#include "PartnerKit/Pooling/ObjectPoolingEverything.h"
 #include "ScrewPuzzle/LevelObserver.h"
 #include "ScrewSceneFixture.h"
 
@@ -58,6 +59,32 @@ const char* kCrowded = R"({
      ]}
   ]
 })";
+
+TEST_F(ScrewSceneTest, EveryLevelStartGetsItsBoxesOnceAfreshOrResumed) {
+    Start({kBoard, kBoard});
+    auto boxesInUse = [] {
+        int active = 0;
+        for (auto* box : ObjectPoolingEverything::Instance()->node().GetAllInChildren<ScrewBox>(true))
+            active += box->node().ActiveSelf();
+        return active;
+    };
+    EXPECT_EQ(boxesInUse(), 4);
+    Tap(1);
+    Seconds(4);
+    progress->SaveLevelData();
+    // The same level again, resumed from its record, then the next level with as many screws: the screws count up
+    // to the last level's total on their way, which must not bring boxes of its own.
+    controller->StartLevel(1);
+    UntilPlaying();
+    Seconds(4);
+    EXPECT_EQ(boxesInUse(), 4);
+    controller->Restart();
+    UntilPlaying();
+    EXPECT_EQ(boxesInUse(), 4);
+    controller->StartLevel(2);
+    UntilPlaying();
+    EXPECT_EQ(boxesInUse(), 4);
+}
 
 TEST_F(ScrewSceneTest, AScrewTakesABoxSlotOfItsColourElseAPortAndTheLastFreePortLoses) {
     Start({kCrowded});
