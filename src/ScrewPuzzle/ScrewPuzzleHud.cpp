@@ -123,7 +123,7 @@ Button& CornerButton(Node& root, const char* icon, const char* field) {
     return button;
 }
 
-struct BoosterSpec {
+struct BoosterButton {
     const char* icon;
     const char* caption;
     const char* field;
@@ -131,7 +131,7 @@ struct BoosterSpec {
 };
 
 void BuildBoosters(Node& root, ScrewPuzzleController& controller) {
-    const std::array<BoosterSpec, 5> boosters{{
+    const std::array<BoosterButton, 5> boosters{{
         {"plus", "ScrewPuzzle.AddHole", "addPortButton", &ScrewPuzzleController::addPortButton},
         {"close", "ScrewPuzzle.ClearHoles", "clearPortsButton", &ScrewPuzzleController::clearPortsButton},
         {"vibrate", "ScrewPuzzle.Shake", "shakePortsButton", &ScrewPuzzleController::shakePortsButton},
@@ -139,14 +139,15 @@ void BuildBoosters(Node& root, ScrewPuzzleController& controller) {
         {"key", "ScrewPuzzle.Unlock", "unlockButton", &ScrewPuzzleController::unlockButton},
     }};
     for (size_t i = 0; i < boosters.size(); ++i) {
-        const BoosterSpec& spec = boosters[i];
+        const BoosterButton& booster = boosters[i];
         const float x = (float(i) - float(boosters.size() - 1) / 2) * kBoosterPitch;
-        UIRect& place = Place(root, spec.field, {0.5f, 0}, {x, kBoosterY}, Vec2(kBoosterSide));
-        Button& button = Theme::MakeIconButton(place.node(), spec.icon, ButtonStyle::Booster, RefName(spec.field));
+        UIRect& place = Place(root, booster.field, {0.5f, 0}, {x, kBoosterY}, Vec2(kBoosterSide));
+        Button& button =
+            Theme::MakeIconButton(place.node(), booster.icon, ButtonStyle::Booster, RefName(booster.field));
         Theme::SetButtonSize(button, Vec2(kBoosterSide));
-        controller.*spec.target = &button;
+        controller.*booster.target = &button;
         UIRect& caption = Place(place.node(), "Caption", Vec2(0.5f), {0, -kBoosterCaptionDrop}, kBoosterCaption);
-        Label(caption.node(), TextStyle::Caption, spec.caption);
+        Label(caption.node(), TextStyle::Caption, booster.caption);
     }
 }
 

@@ -16,14 +16,14 @@
 
 namespace {
 
-void BuildScrewIn(Node& part, const LevelPart& spec, const LevelScrew& screw, bool multiPhase) {
+void BuildScrewIn(Node& part, const LevelPart& plan, const LevelScrew& screw, bool multiPhase) {
     // The screw pivots at the tip of its thread, which lies inside the part under its head.
     const Vec3 facing = glm::normalize(screw.facing);
-    const Quat partRotation = Math::FromEuler(spec.rotation);
+    const Quat partRotation = Math::FromEuler(plan.rotation);
     const Quat toLocal = glm::inverse(partRotation);
     const Vec3 tip = screw.at - facing * ScrewLook::kHeadUnderside;
     Node& node = part.AddChild("Screw " + std::to_string(screw.id));
-    node.SetLocalPosition(toLocal * (tip - spec.position));
+    node.SetLocalPosition(toLocal * (tip - plan.position));
     node.SetLocalRotation(toLocal *
                           Math::LookRotation(facing, std::abs(facing.y) > 0.95f ? Vec3(0, 0, 1) : Vec3(0, 1, 0)));
     node.SetLayer(ScrewTemplates::ScrewLayer());
@@ -42,23 +42,23 @@ void BuildScrewIn(Node& part, const LevelPart& spec, const LevelScrew& screw, bo
     built.joint = &joint;
 }
 
-void BuildPart(Node& model, const LevelPart& spec, bool multiPhase) {
-    Node& part = model.AddChild(spec.name.empty() ? "Part" : spec.name);
-    part.SetLocalPosition(spec.position);
-    part.SetLocalEuler(spec.rotation);
+void BuildPart(Node& model, const LevelPart& plan, bool multiPhase) {
+    Node& part = model.AddChild(plan.name.empty() ? "Part" : plan.name);
+    part.SetLocalPosition(plan.position);
+    part.SetLocalEuler(plan.rotation);
     part.SetLayer(ScrewTemplates::PartLayer());
-    part.Add<MeshFilter>(ScrewLook::PartMesh(spec));
+    part.Add<MeshFilter>(ScrewLook::PartMesh(plan));
     part.Add<MeshRenderer>(ScrewLook::Part());
     auto& collider = part.Add<MeshCollider>();
-    collider.convex = !spec.IsConcave();
-    collider.SetMesh(ScrewLook::PartCollision(spec));
+    collider.convex = !plan.IsConcave();
+    collider.SetMesh(ScrewLook::PartCollision(plan));
     auto& body = part.Add<Rigidbody>();
     body.isKinematic = true;
     auto& held = part.Add<BasicObjectPart>();
     held.partRigidbody = &body;
     held.meshCollider = &collider;
     part.Add<ObjectPartMaterialPropertyBlock>();
-    for (const LevelScrew& screw : spec.screws) BuildScrewIn(part, spec, screw, multiPhase);
+    for (const LevelScrew& screw : plan.screws) BuildScrewIn(part, plan, screw, multiPhase);
 }
 
 }  // namespace
