@@ -99,6 +99,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # top bar, and Play into the older level scene.
     add_test(NAME PlaytestRouteMenu COMMAND Python3::Interpreter ${board_scripts}/playtest_route_menu.py
                                             $<TARGET_FILE:playtest>)
+    # The screw puzzle through touches: every level won by its recorded solution, a loss on the ports, a blocked
+    # screw's wiggle, each booster, a level resumed after a relaunch and a damaged record.
+    add_test(NAME PlaytestScrews COMMAND Python3::Interpreter ${board_scripts}/playtest_screws.py
+                                         $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     # Every scenario above plays whole levels in real time steps: give each the same generous limit.
     get_directory_property(scenarios TESTS)
     list(FILTER scenarios INCLUDE REGEX "^Playtest")

@@ -6,6 +6,7 @@
 
 #include "App/RouteScenes.h"
 #include "App/Scenes.h"
+#include "App/ScrewPuzzleScene.h"
 #include "Platform/Audio/Audio.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Host.h"
@@ -130,11 +131,13 @@ bool Boot(const char* argv0, const LaunchOptions& options, std::string& error) {
         return false;
     }
 
-    // The older screens keep their progress apart, so that trying them never touches the player's own.
+    // The older screens and the screw puzzle keep their progress apart, so that trying them never touches the
+    // player's own.
     fs::path data = options.dataFolder;
     if (data.empty()) {
         data = Host::StandardDataFolder("Tintgate");
         if (IsRouteScene(options.scene)) data /= "older-screens";
+        if (IsScrewPuzzleScene(options.scene)) data /= "screw-puzzle";
     }
     std::error_code ec;
     fs::create_directories(data, ec);

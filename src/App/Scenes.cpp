@@ -4,6 +4,7 @@
 #include "App/LevelScene.h"
 #include "App/LoadingScene.h"
 #include "App/RouteScenes.h"
+#include "App/ScrewPuzzleScene.h"
 #include "Content/Audio/SoundLibrary.h"
 #include "Content/Levels/LevelBuilder.h"
 #include "Features/CurrencyBar/CurrencyBarLayout.h"
@@ -153,6 +154,7 @@ void RegisterScenes() {
     SceneManager::Register(std::string(GameConstants::GAME_SCENE),
                            [](Scene& scene) { BuildLevelScene(scene, menuBackdrop.Get()); });
     RegisterRouteScenes();
+    RegisterScrewPuzzleScene();
 }
 
 std::string_view FirstScene() { return kLoadingScene; }

@@ -133,6 +133,27 @@ TEST_F(RenderTest, PropertyBlockChangesOneRendererOfASharedMaterial) {
     EXPECT_FALSE(left.HasPropertyBlock());
 }
 
+// A block's "_ZWrite" of 0 draws its renderer see-through, by its "_Alpha", over what stands behind it, even when
+// the see-through one is nearer and its material opaque; with the block gone it hides what is behind again.
+TEST_F(RenderTest, SeeThroughBlockShowsWhatLiesBehindIt) {
+    MakeCamera().orthographic = true;
+    auto& front = Place(MeshBuilder::Cube(2), Material::Create("Unlit", {1, 0, 0, 1}), {0, 0, 0});
+    Place(MeshBuilder::Cube(2), Material::Create("Unlit", {0, 0, 1, 1}), {0, 0, 4});
+    MaterialPropertyBlock block;
+    block.SetInt("_ZWrite", 0);
+    block.SetFloat("_Alpha", 0.3f);
+    front.SetPropertyBlock(block);
+    EXPECT_GE(front.RenderQueue(), Renderable::kFirstBlendedQueue);
+    Frame();
+    EXPECT_TRUE(Near(Centre(), {77, 0, 179}, 3)) << Centre().r << " " << Centre().b;
+    block.SetInt("_ZWrite", 1);
+    block.SetFloat("_Alpha", 1);
+    front.SetPropertyBlock(block);
+    EXPECT_EQ(front.RenderQueue(), Renderable::kOpaque);
+    Frame();
+    EXPECT_TRUE(Near(Centre(), {255, 0, 0}, 2));
+}
+
 // The clip-away of a leaving block: the mesh's own coordinates against a plane that sweeps as the value rises, and
 // the board's frame bounds in world x and z.
 TEST_F(RenderTest, ClipAwayRemovesTheSideThatHasLeft) {
@@ -348,6 +369,28 @@ TEST_F(RenderTest, EdgePassDarkensTheSilhouetteAndOutlineRingsIt) {
     outline.SetEnabled(false);
     Frame();
     EXPECT_TRUE(Near(At(edge - 2, row), ToRgb(kClear), 1)) << "a disabled outline is gone";
+}
+
+// Cameras that share a viewport under a strip of the screen, over a sky that fills it all: the edge pass of each
+// reads only inside the viewport, so the strip's edge is not taken for an object's.
+TEST_F(RenderTest, EdgePassKeepsToItsCamerasViewport) {
+    Camera& sky = MakeCamera();
+    sky.clearMode = Camera::ClearMode::Backdrop;
+    sky.cullingMask = 0;
+    sky.depth = -1;
+    for (int depth : {0, 1}) {
+        Camera& camera = MakeCamera();
+        camera.orthographic = true;
+        camera.clearMode = Camera::ClearMode::Depth;
+        camera.viewport = {0, 0, 1, 0.5f};
+        camera.edgePass = true;
+        camera.depth = float(depth);
+    }
+    Frame();
+    Frame();
+    const int top = _height - _height / 2;  // the viewport's first row, counted from the top of the screen
+    for (int x : {4, _width / 2, _width - 5})
+        EXPECT_LT(std::abs(At(x, top).Luma() - At(x, top + 2).Luma()), 6) << "ink along the viewport's top at " << x;
 }
 
 // With no camera the screen is the game's backdrop: indigo at the top, darker at the bottom. It fills the frame after

@@ -12,6 +12,13 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Device.h"
 #include "Platform/UI/Text.h"
+#include "ScrewPuzzle/Boxes/ScrewBox.h"
+#include "ScrewPuzzle/Boxes/ScrewBoxManager.h"
+#include "ScrewPuzzle/Boxes/ScrewBoxSlot.h"
+#include "ScrewPuzzle/Cameras/ScrewBoxCameraObserver.h"
+#include "ScrewPuzzle/ScrewManager.h"
+#include "ScrewPuzzle/ScrewPuzzleController.h"
+#include "ScrewPuzzle/Screws/BaseScrew.h"
 #include "Scripts/CoreGameplay/Blocks/BaseBlock.h"
 #include "Scripts/CoreGameplay/Blocks/InstanceId.h"
 #include "Scripts/CoreGameplay/Board/BoardTile.h"
@@ -117,7 +124,99 @@ nlohmann::json ShownSeconds() {
     return std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + 1));
 }
 
+// The screw puzzle ---------------------------------------------------------------------------------------------------
+
+// Where a screw stands: in its model (or locked there until its phase), on its way, settled in a box or a port, gone
+// with its completed box, or thrown outside to wait for one.
+const char* ScrewState(const BaseScrew& screw) {
+    if (!screw.node().ActiveInHierarchy()) return "Gone";
+    if (screw.IsOutsideWithNoScrewBox()) return "Outside";
+    if (screw.IsMoving()) return "Moving";
+    if (screw.IsDone()) return screw.IsInScrewPort() ? "InPort" : "InBox";
+    if (screw.IsLocked()) return "Locked";
+    // Tapped and stopped by a part in its way: its look-alike wiggles until it may be tapped again.
+    if (!screw.IsInteractable()) return "Wiggling";
+    return "InModel";
+}
+
+// The pixel of the screw's head, from the top left, as the camera that draws it shows it.
+nlohmann::json ScrewPixel(const BaseScrew& screw) {
+    const bool inBoxes = screw.node().Layer() == Layers::kUI;
+    const Camera* camera = inBoxes ? ScrewBoxCameraObserver::Shared().ScrewBoxCamera.Get() : Camera::Main();
+    if (!camera) return nullptr;
+    constexpr float kHeadShare = 0.9f;
+    const Vec3 head = screw.node().Position() + screw.node().Forward() * (screw.Length() * kHeadShare);
+    const Vec3 screen = camera->WorldToScreenPoint(head);
+    return {std::lround(screen.x), std::lround(float(Device::ScreenHeight()) - screen.y)};
+}
+
+nlohmann::json ScrewPuzzleState(const ScrewPuzzleController& controller) {
+    switch (controller.CurrentState()) {
+        case ScrewPuzzleController::State::Playing: return "Playing";
+        case ScrewPuzzleController::State::Win: return "Win";
+        case ScrewPuzzleController::State::Lose: return "Lose";
+        case ScrewPuzzleController::State::Starting: break;
+    }
+    return nullptr;
+}
+
+void ScrewPuzzleBoard(const ScrewPuzzleController& controller, nlohmann::json& reply) {
+    reply["level"] = controller.Level();
+    reply["state"] = ScrewPuzzleState(controller);
+    reply["seconds"] = nullptr;
+    nlohmann::json screws = nlohmann::json::array();
+    if (const ScrewManager* manager = FindInScenes<ScrewManager>())
+        for (const auto& screw : manager->Screws())
+            if (screw)
+                screws.push_back({{"id", screw->screwId},
+                                  {"colour", EnumName(screw->Faction())},
+                                  {"state", ScrewState(*screw)},
+                                  {"pixel", ScrewPixel(*screw)}});
+    reply["screws"] = screws;
+    nlohmann::json boxes = nlohmann::json::array(), ports = nlohmann::json::array();
+    if (const ScrewBoxManager* row = FindInScenes<ScrewBoxManager>()) {
+        for (const auto& box : row->ScrewBoxs()) {
+            if (!box) {
+                boxes.push_back(nullptr);
+                continue;
+            }
+            int filled = 0;
+            for (const auto& slot : box->screwBoxSlots) filled += slot && slot->IsFilled;
+            boxes.push_back({{"colour", EnumName(box->Faction())}, {"locked", box->isLocked}, {"filled", filled}});
+        }
+        for (const auto& port : row->ScrewPorts()) {
+            if (!port) continue;
+            const bool filled = port->IsFilled && port->Screw;
+            ports.push_back({{"screw", filled ? nlohmann::json(port->Screw->screwId) : nlohmann::json(nullptr)},
+                             {"scale", std::round(double(port->node().LocalScale().x) * 1000) / 1000}});
+        }
+    }
+    reply["boxes"] = boxes;
+    reply["ports"] = ports;
+}
+
+// A tap on a screw's head where the board reports it: down, and up a frame later.
+void CommandScrew(const std::vector<std::string>& args, nlohmann::json& reply) {
+    const int id = int(NumberArg(args, 0, "a screw's id"));
+    const ScrewManager* manager = FindInScenes<ScrewManager>();
+    if (!manager) throw CommandError("no screw puzzle is running");
+    for (const auto& screw : manager->Screws()) {
+        if (!screw || screw->screwId != id) continue;
+        const nlohmann::json pixel = ScrewPixel(*screw);
+        if (pixel.is_null()) throw CommandError("no camera shows the screw");
+        reply["pixel"] = pixel;
+        Input::Feed(InputEvent::Down(float(pixel[0]), float(pixel[1])));
+        StepFrame();
+        Input::Feed(InputEvent::Up());
+        StepFrame();
+        return;
+    }
+    throw CommandError(fmt::format("no screw {} in this level", id));
+}
+
 void CommandBoard(const std::vector<std::string>&, nlohmann::json& reply) {
+    if (const ScrewPuzzleController* screwPuzzle = FindInScenes<ScrewPuzzleController>())
+        return ScrewPuzzleBoard(*screwPuzzle, reply);
     const Board board = Board::Find();
     if (!board.level) {
         reply["level"] = nullptr;
@@ -180,4 +279,5 @@ void CommandDrag(const std::vector<std::string>& args, nlohmann::json&) {
 void AddBoardCommands(std::map<std::string, CommandHandler>& commands) {
     commands["board"] = CommandBoard;
     commands["drag"] = CommandDrag;
+    commands["screw"] = CommandScrew;
 }

@@ -3,6 +3,9 @@
 #include "Kit/Configurations/GameConstants.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "ScrewPuzzle/Boxes/ScrewBox.h"
+#include "ScrewPuzzle/Boxes/ScrewBoxSlot.h"
+#include "ScrewPuzzle/Screws/FakeScrew.h"
 #include "Scripts/CoreGameplay/Booster/BoosterHammer.h"
 #include "Scripts/CoreGameplay/Booster/BoosterVacumn.h"
 #include "Scripts/UI/Route/Popups/TaskItemUI.h"
@@ -33,6 +36,9 @@ void ObjectPoolingEverythingInitializer::OnStart() {
 
 void ObjectPoolingEverythingInitializer::InitPool() {
     using C = GameConstants;
+    RegisterPool<ScrewBox>(C::SCREW_BOX, screwBox, 5);
+    RegisterPool<ScrewBoxSlot>(C::SCREW_PORT_SLOT, screwPortPrefab, 3);
+    RegisterPool<FakeScrew>(C::FAKE_SCREW, fakeScrewPrefab, 3);
     RegisterPool<BoosterHammer>(C::HAMMER, hammerPrefab, 3);
     RegisterPool<BoosterVacumn>(C::VACUMN, vacumnPrefab, 3);
     RegisterPool<AudioSource>(C::LOOSEN_SCREW_SOUND, loosenScrewSoundPrefab, 3);

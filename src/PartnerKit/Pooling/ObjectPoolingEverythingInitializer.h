@@ -10,6 +10,9 @@
 /// removes itself and registers nothing.
 class ObjectPoolingEverythingInitializer : public Component {
 public:
+    Template screwBox;
+    Template screwPortPrefab;
+    Template fakeScrewPrefab;
     Template hammerPrefab;
     Template vacumnPrefab;
     Template loosenScrewSoundPrefab;

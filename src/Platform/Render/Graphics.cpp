@@ -182,6 +182,12 @@ std::vector<MeshOutline*>& Outlines() {
 
 namespace Graphics {
 
+bool IsSeeThrough(const MaterialPropertyBlock* block) {
+    static const int zWrite = ShaderProperty::Id("_ZWrite");
+    const PropertyValue* value = block ? block->Own(zWrite) : nullptr;
+    return value && value->AsInt() == 0;
+}
+
 void DrawMesh(const DrawContext& context, const Mesh& mesh, int subMesh, const Material& material, const Mat4& model,
               const MaterialPropertyBlock* block, bool receiveShadows) {
     using namespace render_internal;
@@ -198,8 +204,9 @@ void DrawMesh(const DrawContext& context, const Mesh& mesh, int subMesh, const M
         SetDepth(true, true);
         SetCull(material.cull);
     } else {
-        SetBlend(material.blend);
-        SetDepth(material.depthTest, material.depthWrite);
+        const bool seeThrough = IsSeeThrough(block);
+        SetBlend(seeThrough ? Material::Blend::Alpha : material.blend);
+        SetDepth(material.depthTest, material.depthWrite && !seeThrough);
         SetCull(material.cull);
     }
     SetMirrored(glm::determinant(glm::mat3(model)) < 0);

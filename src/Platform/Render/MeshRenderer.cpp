@@ -100,7 +100,10 @@ Bounds MeshRenderer::WorldBounds() const {
 
 int MeshRenderer::RenderQueue() const {
     const auto& material = SharedMaterial();
-    return material ? material->RenderQueue() : kOpaque;
+    const int queue = material ? material->RenderQueue() : kOpaque;
+    // A see-through draw must come after what it shows through.
+    if (queue < kFirstBlendedQueue && Graphics::IsSeeThrough(BlockFor(0))) return kTransparent;
+    return queue;
 }
 
 void MeshRenderer::Draw(const DrawContext& context) {

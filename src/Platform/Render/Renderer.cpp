@@ -276,7 +276,7 @@ void DrawCamera(Camera& camera) {
     if (camera.edgePass) {
         s.targets->ResolveNormals(rect);
         s.targets->BindScene(false);
-        DrawEdges(s.targets->NormalTexture(), {s.options.inkColor, s.options.edgeCreaseThreshold});
+        DrawEdges(s.targets->NormalTexture(), {s.options.inkColor, s.options.edgeCreaseThreshold}, rect);
     }
     DrawOutlines(camera, context);
     s.targets->BindScene(false);

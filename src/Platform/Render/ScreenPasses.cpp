@@ -38,6 +38,8 @@ precision highp float;
 uniform sampler2D u_surface;
 uniform vec4 u_ink;
 uniform float u_crease;
+// The camera's last pixel: what lies beyond its viewport belongs to another camera, or to none.
+uniform vec2 u_last;
 layout(location = 0) out vec4 o_color;
 
 // Alpha 1 marks a pixel where nothing was drawn.
@@ -50,7 +52,7 @@ float Edge(vec4 c, vec4 n) {
 
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(u_surface, 0) - 1;
+    ivec2 last = min(textureSize(u_surface, 0) - 1, ivec2(u_last));
     vec4 c = texelFetch(u_surface, p, 0);
     vec4 r = texelFetch(u_surface, min(p + ivec2(1, 0), last), 0);
     vec4 u = texelFetch(u_surface, min(p + ivec2(0, 1), last), 0);
@@ -80,7 +82,7 @@ void DrawBackdrop(Vec4 top, Vec4 bottom, bool behind) {
     if (behind) glDepthFunc(GL_LESS);
 }
 
-void DrawEdges(unsigned surface, const EdgeStyle& style) {
+void DrawEdges(unsigned surface, const EdgeStyle& style, glm::ivec4 viewport) {
     static Shader shader;
     if (!Build(shader, "Edges", kEdgeFragment).IsValid()) return;
     UseProgram(shader.Program());
@@ -91,6 +93,7 @@ void DrawEdges(unsigned surface, const EdgeStyle& style) {
     shader.Set("u_surface", 0);
     shader.Set("u_ink", style.ink);
     shader.Set("u_crease", style.creaseThreshold);
+    shader.Set("u_last", Vec2(float(viewport.x + viewport.z - 1), float(viewport.y + viewport.w - 1)));
     DrawFullScreen();
 }
 

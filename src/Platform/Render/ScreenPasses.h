@@ -15,7 +15,8 @@ struct EdgeStyle {
     float creaseThreshold;
 };
 /// Ink along the borders between objects and the creases of their surfaces, read from the full-frame `surface`
-/// texture (normals in rgb, object ids in alpha, 1 where nothing was drawn).
-void DrawEdges(unsigned surface, const EdgeStyle& style);
+/// texture (normals in rgb, object ids in alpha, 1 where nothing was drawn), within a camera's `viewport` (pixels:
+/// x, y, width, height).
+void DrawEdges(unsigned surface, const EdgeStyle& style, glm::ivec4 viewport);
 
 }  // namespace render_internal

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Kit/Configurations/DataAssets.h"
+#include "ScrewPuzzle/Boxes/ScrewBoxesObserver.h"
 #include "ScrewPuzzle/LevelObserver.h"
 #include "Scripts/Data/BoosterDataObserver.h"
 #include "Scripts/Data/GameSetting.h"
@@ -31,5 +32,7 @@ LevelBoosterObserver& LevelBoosters() { return Shared<LevelBoosterObserver>("Lev
 IAPDataContainer& IAPData() { return Shared<IAPDataContainer>("IAPDataContainer"); }
 GameSetting& GameSettings() { return Shared<GameSetting>("GameSetting"); }
 LevelObserver& LevelProgress() { return Shared<LevelObserver>("LevelObserver"); }
+IntVariable& ScrewCurrentLevel() { return Shared<IntVariable>("ScrewCurrentLevel"); }
+ScrewBoxesObserver& ScrewBoxes() { return Shared<ScrewBoxesObserver>("ScrewBoxesObserver"); }
 
 }  // namespace SharedAssets

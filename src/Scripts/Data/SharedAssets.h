@@ -10,6 +10,7 @@ class LevelBoosterObserver;
 class IAPDataContainer;
 class GameSetting;
 class LevelObserver;
+class ScrewBoxesObserver;
 
 /// The data assets that components share, each the one instance of its file under assets/Data/ (see DataAssets):
 /// what one holder writes into it, every other holder sees.
@@ -34,6 +35,10 @@ IAPDataContainer& IAPData();
 GameSetting& GameSettings();
 /// How far the current screw level has come.
 LevelObserver& LevelProgress();
+/// The screw puzzle's level, saved apart from the block game's under "Current Screw Level".
+IntVariable& ScrewCurrentLevel();
+/// The screw puzzle's box counters: locked boxes and screws waiting in ports.
+ScrewBoxesObserver& ScrewBoxes();
 
 inline constexpr std::string_view kFolder = "Data/";
 

@@ -12,6 +12,8 @@
 #include "Platform/UI/Localization.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
+#include "ScrewPuzzle/Boxes/ScrewBoxManager.h"
+#include "ScrewPuzzle/ScrewManager.h"
 #include "Scripts/CoreGameplay/Booster/BoosterItemUI.h"
 #include "Scripts/CoreGameplay/Booster/BoosterTutorial.h"
 #include "Scripts/CoreGameplay/Booster/BoosterVacumn.h"
@@ -75,6 +77,8 @@ void BoosterUI::OnCreate() {
     LevelTimeCounter::unfreezeTimeEvent += {this, &Self::UnfreezeTime};
     EventManager::OnReviveEvent += {this, &Self::OnRevived};
     EventManager::OnReviveOnBombEvent += {this, &Self::OnReviveOnBomb};
+    ScrewBoxManager::enableBoosterEvent += {this, &Self::EnableBooster};
+    ScrewManager::enableBoosterEvent += {this, &Self::EnableBoosterWithoutWarningPopup};
 }
 
 void BoosterUI::OnStart() {
@@ -107,6 +111,8 @@ void BoosterUI::OnDestroy() {
     LevelTimeCounter::unfreezeTimeEvent -= {this, &Self::UnfreezeTime};
     EventManager::OnReviveEvent -= {this, &Self::OnRevived};
     EventManager::OnReviveOnBombEvent -= {this, &Self::OnReviveOnBomb};
+    ScrewBoxManager::enableBoosterEvent -= {this, &Self::EnableBooster};
+    ScrewManager::enableBoosterEvent -= {this, &Self::EnableBoosterWithoutWarningPopup};
     CommonUtil::StopAllTweens(_tweens);
     CommonUtil::StopAllTweens(_slideTweens);
 }

@@ -10,6 +10,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
+#include "ScrewPuzzle/Boxes/ScrewBoxUI.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
 #include "Scripts/Data/BoosterDataObserver.h"
 #include "Scripts/Data/CoinLedger.h"
@@ -40,6 +41,7 @@ void BuyBoosterPopup::RegisterMoreEvent() {
     // Twice, as it has always been: each request fills the popup twice over, to the same effect.
     EventManager::OnShowBuyBoosterPopupEvent += {this, &Self::ShowBuyBoosterPopup};
     EventManager::OnShowBuyBoosterPopupEvent += {this, &Self::ShowBuyBoosterPopup};
+    ScrewBoxUI::showBuyBoosterPopupEvent += {this, &Self::ShowBuyBoosterPopup};
     BlockSelectionInput::breakObjectEvent += {this, &Self::OnConfirmedBreakObject};
     BlockSelectionInput::vacumnEvent += {this, &Self::OnConfirmedVacumn};
     if (buyWithDiamondButton) buyWithDiamondButton->onClick.AddListener(this, &Self::GetWithCoin);
@@ -49,6 +51,7 @@ void BuyBoosterPopup::RegisterMoreEvent() {
 void BuyBoosterPopup::UnregisterMoreEvent() {
     EventManager::OnShowBuyBoosterPopupEvent -= {this, &Self::ShowBuyBoosterPopup};
     EventManager::OnShowBuyBoosterPopupEvent -= {this, &Self::ShowBuyBoosterPopup};
+    ScrewBoxUI::showBuyBoosterPopupEvent -= {this, &Self::ShowBuyBoosterPopup};
     BlockSelectionInput::breakObjectEvent -= {this, &Self::OnConfirmedBreakObject};
     BlockSelectionInput::vacumnEvent -= {this, &Self::OnConfirmedVacumn};
 }

@@ -7,6 +7,8 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Canvas.h"
+#include "ScrewPuzzle/Difficulty/MultiPhaseLevelManager.h"
+#include "ScrewPuzzle/Parts/BasicObjectPart.h"
 #include "Scripts/CoreGameplay/Booster/BoosterUI.h"
 #include "Scripts/CoreGameplay/Input/PinchGesture.h"
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
@@ -18,10 +20,14 @@ void GameplayCamera::OnCreate() {
     PinchGesture::pinchGestureEvent += {this, &GameplayCamera::Zoom};
     EventManager::OnResetDimBackgroundMagnetEvent += {this, &GameplayCamera::ResetDimBG};
     BoosterUI::dimBackgroundMagnetEvent += {this, &GameplayCamera::DimBG};
+    MultiPhaseLevelManager::zoomCameraEvent += {this, &GameplayCamera::Zoom};
+    MultiPhaseLevelManager::resetCameraEvent += {this, &GameplayCamera::Reset};
+    BasicObjectPart::shakeCameraEvent += {this, static_cast<void (GameplayCamera::*)()>(&GameplayCamera::Shake)};
     if (!gameplayCamera) gameplayCamera = Get<Camera>();
     if (Camera* camera = gameplayCamera.Get()) {
         _initialOrthographicSize = _targetOrthographicSize = camera->orthographicSize;
         framing.fieldOfView = camera->fieldOfView;
+        _restPosition = camera->node().Position();
     }
     if (Node* scaled = background.Get()) _initialBackgroundScale = _targetBackgroundScale = scaled->LocalScale();
 }
@@ -33,6 +39,9 @@ void GameplayCamera::OnDestroy() {
     PinchGesture::pinchGestureEvent -= {this, &GameplayCamera::Zoom};
     EventManager::OnResetDimBackgroundMagnetEvent -= {this, &GameplayCamera::ResetDimBG};
     BoosterUI::dimBackgroundMagnetEvent -= {this, &GameplayCamera::DimBG};
+    MultiPhaseLevelManager::zoomCameraEvent -= {this, &GameplayCamera::Zoom};
+    MultiPhaseLevelManager::resetCameraEvent -= {this, &GameplayCamera::Reset};
+    BasicObjectPart::shakeCameraEvent -= {this, static_cast<void (GameplayCamera::*)()>(&GameplayCamera::Shake)};
     CommonUtil::StopAllTweens(_tweens);
 }
 
@@ -49,7 +58,12 @@ void GameplayCamera::FrameBoard(float right, float left, float top, float bottom
 
 void GameplayCamera::Reframe() {
     Camera* camera = gameplayCamera.Get();
-    if (!camera || !_bounds) return;
+    if (!camera) return;
+    // A camera that frames no board (the screw puzzle's) shakes about where it stands.
+    if (!_bounds) {
+        camera->node().SetPosition(_restPosition + _shakeOffset);
+        return;
+    }
     const float aspect = camera->Aspect();
     _framedAspect = aspect;
     BoardFraming f = framing;

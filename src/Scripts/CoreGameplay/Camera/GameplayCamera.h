@@ -69,6 +69,7 @@ private:
     std::optional<Vec4> _bounds;  // right, left, top, bottom
     float _framedAspect = 0;
     Vec3 _shakeOffset{0};
+    Vec3 _restPosition{0};
     CommonUtil::TweenList _tweens;
 };
 

@@ -14,6 +14,7 @@
 #include "Scripts/CoreGameplay/Level/LevelLoader.h"
 #include "Scripts/CoreGameplay/SpecialElements/TimingBomb.h"
 #include "Scripts/CoreGameplay/Timer/LevelTimeCounter.h"
+#include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Data/UserData.h"
 
 bool LevelEndState::CanTransitionTo() {
@@ -33,6 +34,7 @@ void GameStateLose::Enter() {
 }
 
 void GameStateMachine::OnCreate() {
+    if (!screwBoxesObserver) screwBoxesObserver = &SharedAssets::ScrewBoxes();
     LevelLoader::startLevelEvent += {this, &GameStateMachine::EnterPlayingState};
     BlockManager::winLevelEvent += {this, &GameStateMachine::EnterWinState};
     LevelTimeCounter::loseLevelEvent += {this, &GameStateMachine::EnterLoseState};

@@ -9,6 +9,7 @@
 #include "Scripts/Data/FailState.h"
 
 class BlockManager;
+class ScrewBoxesObserver;
 
 /// The level's referee: playing from each level start and each revive, won when the last block is gone, lost when
 /// the time runs out, a bomb goes off or every block left waits on closed gates. A win and a loss never replace each
@@ -19,10 +20,13 @@ public:
     Handle<BlockManager> blockManager;
     /// Seconds between entering play and giving the fingers the board back.
     float delayToEnableInputAfterRevived = 0.3f;
+    /// The screw puzzle's box counters; the block game does not use them.
+    ::ScrewBoxesObserver* screwBoxesObserver = nullptr;
 
     /// The input may take touches again (true) or must not (false).
     static inline Event<bool> enableInputEvent;
 
+    ::ScrewBoxesObserver* ScrewBoxesObserver() const { return screwBoxesObserver; }
     ::GameState CurrentState() const { return currentState ? currentState->GameState() : ::GameState::Playing; }
     /// The cause of the last loss reported, whether or not it ended the level.
     FailState CurrentFailState() const { return _currentFailState; }

@@ -19,6 +19,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
+#include "ScrewPuzzle/Boxes/ScrewBoxUI.h"
 #include "Scripts/CoreGameplay/Input/BlockSelectionInput.h"
 #include "Scripts/Data/BoosterDataObserver.h"
 #include "Scripts/Data/CoinLedger.h"
@@ -81,6 +82,7 @@ void BoosterView::OnDisable() {
 
 void BoosterView::RegisterEvents() {
     EventManager::OnShowBuyBoosterPopupEvent += {this, &BoosterView::ShowBuyBoosterPopup};
+    ScrewBoxUI::showBuyBoosterPopupEvent += {this, &BoosterView::ShowBuyBoosterPopup};
     BlockSelectionInput::breakObjectEvent += {this, &BoosterView::OnConfirmedBreakObject};
     BlockSelectionInput::vacumnEvent += {this, &BoosterView::OnConfirmedVacumn};
     if (!_ViewRefs) return;
@@ -95,6 +97,7 @@ void BoosterView::RegisterEvents() {
 
 void BoosterView::UnregisterEvents() {
     EventManager::OnShowBuyBoosterPopupEvent -= {this, &BoosterView::ShowBuyBoosterPopup};
+    ScrewBoxUI::showBuyBoosterPopupEvent -= {this, &BoosterView::ShowBuyBoosterPopup};
     BlockSelectionInput::breakObjectEvent -= {this, &BoosterView::OnConfirmedBreakObject};
     BlockSelectionInput::vacumnEvent -= {this, &BoosterView::OnConfirmedVacumn};
     if (!_ViewRefs) return;
