@@ -6,6 +6,7 @@
 
 #include "Kit/Configurations/GameConstants.h"
 #include "Platform/Scene/Scene.h"
+#include "ScrewPuzzle/Screws/BaseScrew.h"
 #include "ScrewPuzzle/Tasks/CompleteLevelTask.h"
 #include "ScrewPuzzle/Tasks/GameTaskManager.h"
 #include "ScrewPuzzle/Tasks/UnscrewTask.h"
@@ -63,6 +64,20 @@ TEST(WeeklyTaskTest, TheProgressThatReachesTheGoalAnnouncesTheTaskOnceThenClamps
     static_cast<UnscrewTask&>(*open).OnScrewLoosened();
     EXPECT_FLOAT_EQ(open->CurrentValue(), 49);
     EXPECT_FALSE(open->IsDone());
+}
+
+// Started, an unscrew task counts every loosened screw; finished, it lets go of the event.
+TEST(WeeklyTaskTest, AnUnscrewTaskCountsLoosenedScrewsUntilItIsDone) {
+    auto task = Task(GameEnum::TaskType::Uncrew, 2);
+    task->Init();
+    BaseScrew::screwLoosenedEvent.Invoke();
+    EXPECT_FLOAT_EQ(task->CurrentValue(), 1);
+    EXPECT_EQ(BaseScrew::screwLoosenedEvent.Count(), 1);
+    BaseScrew::screwLoosenedEvent.Invoke();
+    EXPECT_TRUE(task->IsDone());
+    EXPECT_EQ(BaseScrew::screwLoosenedEvent.Count(), 0) << "a finished task still listens";
+    BaseScrew::screwLoosenedEvent.Invoke();
+    EXPECT_FLOAT_EQ(task->CurrentValue(), 2);
 }
 
 TEST(WeeklyTaskTest, AGoalOfNothingShowsNoProgress) {

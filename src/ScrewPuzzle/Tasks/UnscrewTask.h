@@ -17,7 +17,8 @@ public:
 
     /// Counts the screws the screw puzzle loosens; that puzzle does not run in the block game, so nothing is
     /// counted there.
-    void Init() override {}
+    void Init() override;
+    void Release() override;
     void GetDesription(std::string& translationName, std::string& parameter) const override;
 
     /// One screw came loose.
