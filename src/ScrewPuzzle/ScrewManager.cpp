@@ -130,7 +130,7 @@ std::map<GameFaction, int> ScrewManager::GetDifficultyLevelByFaction(std::option
     std::map<GameFaction, int> unblocked = ZeroPerColour();
     for (const auto& screw : _screws) {
         if (!screw || !IsOpenScrew(*screw) || !IsScrewColour(screw->Faction())) continue;
-        score[screw->Faction()] += screw->NumberBlockingObjects() + screw->screwDifficultyModifier;
+        score[screw->Faction()] += screw->NumberBlockingObjects() + screw->ScrewDifficultyModifier();
         if (screw->NumberBlockingObjects() == 0) ++unblocked[screw->Faction()];
     }
     // Three free screws of a colour fill a box at once: such a colour is much easier than its blockers say.

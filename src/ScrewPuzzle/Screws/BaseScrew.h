@@ -100,6 +100,8 @@ public:
     HingeJoint* Joint() const { return joint.Get(); }
     void SetJoint(HingeJoint* value) { joint = value; }
     int NumberBlockingObjects() const { return _numberBlockingObjects; }
+    /// How much harder this screw makes its colour, beyond what blocks it.
+    int ScrewDifficultyModifier() const { return screwDifficultyModifier; }
     void SetNumberBlockingObjects(int value) { _numberBlockingObjects = value; }
     bool IsMoving() const { return _isMoving; }
     bool IsRotating() const { return _isRotating; }

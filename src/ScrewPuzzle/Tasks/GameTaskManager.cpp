@@ -5,10 +5,6 @@
 #include "Platform/Scene/Routine.h"
 #include "Scripts/Utility/DataUtility.h"
 
-namespace {
-using SavedTasks = std::vector<std::optional<WeeklyTaskRecord>>;
-}  // namespace
-
 std::unique_ptr<BaseWeeklyTask> GameTaskManager::GenerateTask() {
     const auto kind = GameEnum::GetRandomEnumValue<GameEnum::TaskType>();
     const int step = Random::Range(1, kMaxSizeStep + 1);
@@ -21,7 +17,7 @@ std::unique_ptr<BaseWeeklyTask> GameTaskManager::GenerateTask() {
 }
 
 void GameTaskManager::OnCreate() {
-    const SavedTasks saved = DataUtility::Load(GameConstants::WEEKLY_TASKS, SavedTasks(kTaskCount));
+    const SavedTasks saved = LoadTasks();
     for (const auto& record : saved) _tasks.push_back(BaseWeeklyTask::FromRecord(record));
     // A saved week is kept as it is, empty slots included; with nothing in its first slot there is no week yet.
     if (_tasks.empty() || !_tasks.front()) {
@@ -42,5 +38,13 @@ void GameTaskManager::OnDestroy() {
 void GameTaskManager::Save() const {
     SavedTasks records;
     for (const auto& task : _tasks) records.push_back(BaseWeeklyTask::ToRecord(task.get()));
-    (void)DataUtility::SaveAsync(GameConstants::WEEKLY_TASKS, records);
+    SaveTasks(records);
+}
+
+GameTaskManager::SavedTasks GameTaskManager::LoadTasks() {
+    return DataUtility::Load(GameConstants::WEEKLY_TASKS, SavedTasks(kTaskCount));
+}
+
+void GameTaskManager::SaveTasks(const SavedTasks& tasks) {
+    (void)DataUtility::SaveAsync(GameConstants::WEEKLY_TASKS, tasks);
 }

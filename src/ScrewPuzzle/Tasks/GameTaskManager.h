@@ -27,6 +27,11 @@ public:
     /// Writes the tasks under "Weekly Tasks", each with its kind.
     void Save() const;
 
+    using SavedTasks = std::vector<std::optional<WeeklyTaskRecord>>;
+    /// The saved week under "Weekly Tasks": two empty slots when there is none.
+    static SavedTasks LoadTasks();
+    static void SaveTasks(const SavedTasks& tasks);
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
