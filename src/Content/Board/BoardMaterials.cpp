@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Content/Board/FactionMarks.h"
+#include "Content/Board/MaterialCache.h"
 #include "Platform/Render/Display.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Texture.h"
@@ -16,20 +17,8 @@ using GameEnum::GameFaction;
 
 constexpr int kFactionCount = int(GameFaction::Turquoise) + 1;
 
-template <class Make>
-std::shared_ptr<Material> Cached(int key, Make make) {
-    static std::map<int, std::shared_ptr<Material>> cache;
-    auto& slot = cache[key];
-    if (!slot) slot = make();
-    return slot;
-}
-
-void Lacquer(Material& material, float gloss, float specular, float sheen, float rim) {
-    material.SetFloat("_Glossiness", gloss);
-    material.SetFloat("_Specular", specular);
-    material.SetFloat("_Sheen", sheen);
-    material.SetFloat("_Rim", rim);
-}
+using MaterialCache::Cached;
+using MaterialCache::Lacquer;
 
 void GiveMark(Material& material, GameFaction faction) {
     if (Display::IsOpen()) material.SetTexture("_MainTex", MarkTexture(MarkOf(faction)));

@@ -55,18 +55,6 @@ std::shared_ptr<Material> Lacquer() {
     return material;
 }
 
-/// A frame whose y is `axis` and whose x is `side`, at `origin`, turned right-handedly for the builder.
-Mat4 Frame(Vec3 origin, Vec3 side, Vec3 axis) {
-    Vec3 third = glm::cross(side, axis);
-    Mat4 frame(1);
-    frame[0] = Vec4(side, 0);
-    frame[1] = Vec4(axis, 0);
-    frame[2] = Vec4(third, 0);
-    frame[3] = Vec4(origin, 1);
-    if (glm::determinant(glm::mat3(frame)) < 0) frame[2] = -frame[2];
-    return frame;
-}
-
 /// An upright cylinder from `from` to `to` along the frame's y.
 void Rod(MeshBuilder& mesh, const Mat4& frame, float from, float to, float radius, Vec4 color, int sides = 20) {
     mesh.transform = frame;
@@ -92,12 +80,12 @@ std::shared_ptr<Mesh> HammerMesh() {
     const Vec3 across = Math::AngleAxis(90, {0, 0, 1}) * handle;
 
     MeshBuilder mesh;
-    const Mat4 handleFrame = Frame(Vec3(0), across, handle);
+    const Mat4 handleFrame = MeshBuilder::Frame(Vec3(0), across, handle);
     Rod(mesh, handleFrame, 0, kHandleLength, kHandleRadius, kWood);
     Rod(mesh, handleFrame, 0.02f, kGripLength, kHandleRadius * 1.25f, kGrip);
     Rod(mesh, handleFrame, kHandleLength - kHeadRadius * 1.2f, kHandleLength - kHeadRadius * 0.8f, kHandleRadius * 1.6f,
         kSteel);
-    const Mat4 headFrame = Frame(handle * kHandleLength, handle, across);
+    const Mat4 headFrame = MeshBuilder::Frame(handle * kHandleLength, handle, across);
     const float half = kHeadLength * 0.5f;
     Rod(mesh, headFrame, -half + kFaceLength, half - kFaceLength, kHeadRadius, kRed, 28);
     Rod(mesh, headFrame, -half * 0.35f, half * 0.35f, kHeadRadius * 1.06f, kDeepRed, 28);
@@ -133,7 +121,7 @@ std::shared_ptr<Mesh> MagnetMesh() {
     // The horseshoe lies ahead of the magnet's origin, its poles' tips at the pull point.
     const Vec3 bend{0, 0, kMagnetAhead};
     for (float side : {-1.f, 1.f}) {
-        const Mat4 arm = Frame(bend + Vec3(side * kBendRadius, 0, 0), {1, 0, 0}, {0, 0, 1});
+        const Mat4 arm = MeshBuilder::Frame(bend + Vec3(side * kBendRadius, 0, 0), {1, 0, 0}, {0, 0, 1});
         Rod(mesh, arm, 0, kArmLength, kArmRadius, kRed, 24);
         Rod(mesh, arm, kArmLength, kArmLength + kPoleLength, kArmRadius * 1.04f, kSteel, 24);
         // A light band along the top of each arm, for the lacquer's shine.

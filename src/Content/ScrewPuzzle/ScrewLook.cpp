@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Content/Board/BoardMaterials.h"
+#include "Content/Board/MaterialCache.h"
 #include "Platform/Physics/MeshCollider.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
@@ -38,15 +39,7 @@ constexpr float kHoleShade = 0.42f;
 Mat4 Frame(Vec3 origin, Vec3 axis) {
     axis = glm::normalize(axis);
     const Vec3 helper = std::abs(axis.y) < 0.95f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
-    const Vec3 side = glm::normalize(glm::cross(helper, axis));
-    const Vec3 third = glm::cross(axis, side);
-    Mat4 frame(1);
-    frame[0] = Vec4(side, 0);
-    frame[1] = Vec4(axis, 0);
-    frame[2] = Vec4(third, 0);
-    frame[3] = Vec4(origin, 1);
-    if (glm::determinant(glm::mat3(frame)) < 0) frame[2] = -frame[2];
-    return frame;
+    return MeshBuilder::Frame(origin, glm::normalize(glm::cross(helper, axis)), axis);
 }
 
 /// A solid of revolution about the frame's y: the profile's (radius, height) points from bottom to top.
@@ -168,20 +161,8 @@ std::shared_ptr<CollisionMesh> FromBuilder(const MeshBuilder& builder) {
     return mesh;
 }
 
-template <class Make>
-std::shared_ptr<Material> Cached(int key, Make make) {
-    static std::map<int, std::shared_ptr<Material>> cache;
-    auto& slot = cache[key];
-    if (!slot) slot = make();
-    return slot;
-}
-
-void Lacquer(Material& material, float gloss, float specular, float sheen, float rim) {
-    material.SetFloat("_Glossiness", gloss);
-    material.SetFloat("_Specular", specular);
-    material.SetFloat("_Sheen", sheen);
-    material.SetFloat("_Rim", rim);
-}
+using MaterialCache::Cached;
+using MaterialCache::Lacquer;
 
 Vec4 ColourOf(GameFaction faction) {
     const int value = int(faction);

@@ -212,3 +212,13 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int rings, int segments)
     b.AddSphere(Vec3(0), radius, rings, segments);
     return b.Build("Sphere");
 }
+
+Mat4 MeshBuilder::Frame(Vec3 origin, Vec3 side, Vec3 axis) {
+    Mat4 frame(1);
+    frame[0] = Vec4(side, 0);
+    frame[1] = Vec4(axis, 0);
+    frame[2] = Vec4(glm::cross(side, axis), 0);
+    frame[3] = Vec4(origin, 1);
+    if (glm::determinant(glm::mat3(frame)) < 0) frame[2] = -frame[2];
+    return frame;
+}

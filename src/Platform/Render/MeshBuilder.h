@@ -18,6 +18,10 @@ public:
     /// Where the next shapes and vertices go; normals follow it.
     Mat4 transform{1};
 
+    /// A placement at `origin` whose y runs along `axis` and whose x along `side` (both unit and at right angles),
+    /// turned right-handed, for parts built about their own y.
+    static Mat4 Frame(Vec3 origin, Vec3 side, Vec3 axis);
+
     /// Adds a vertex (placed by `transform`) and returns its index.
     uint32_t Vertex(Vec3 position, Vec3 normal, Vec2 uv = Vec2(0), Vec4 color = Vec4(1));
     void Triangle(uint32_t a, uint32_t b, uint32_t c);
