@@ -55,7 +55,8 @@ class Run:
         return any(b["name"] == name and b["tappable"] for b in self.command("ui")["buttons"])
 
     def log_tail(self, lines=20):
-        self._log.flush()
+        if not self._log.closed:
+            self._log.flush()
         with open(self.log_path) as file:
             return "".join(file.readlines()[-lines:])
 
