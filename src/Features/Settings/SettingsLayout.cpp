@@ -21,13 +21,7 @@ SettingsView& BuildSettingsLayout(Node& root) {
     auto popup = Theme::Popup(root, "Settings.Title");
     auto& refs = root.Add<SettingsViewRefs>();
     refs.closeBtn = popup.CloseButton("closeBtn");
-    Theme::Box& body = popup.body;
-    body.Icon("settings", Size::Large);
-    refs.turnMusicToggle = SettingRow(body, "music", "Pause.Music", "turnMusicToggle");
-    refs.turnSoundToggle = SettingRow(body, "sound", "Pause.Sound", "turnSoundToggle");
-    refs.vibrationToggle = SettingRow(body, "vibrate", "Pause.Vibration", "vibrationToggle");
-    BuildLanguageRow(body, refs);
-    refs.rateButton = body.Button("Settings.Rate", ButtonStyle::Primary, "rateButton");
+    BuildSettingsBody(popup.body, refs);
     return root.Add<SettingsView>();
 }
 

@@ -52,7 +52,7 @@ constexpr float kAmountHeight = 64;
 constexpr float kIconY = 45;
 constexpr float kAmountY = -75;
 
-void BuildLanguageList(Theme::Box& row, LanguageRowParts& parts) {
+void BuildLanguageList(Theme::Box& row, SettingsParts& parts) {
     Theme::Box list = row.Card();
     list.node().Get<VerticalLayoutGroup>()->spacing = kListSpacing;
     list.node().Add<LayoutElement>().SetIgnoreLayout(true);
@@ -63,8 +63,8 @@ void BuildLanguageList(Theme::Box& row, LanguageRowParts& parts) {
     rect.SetPivot({0.5f, 0});
     rect.SetSizeDelta({kListWidth, height});
     rect.SetAnchoredPosition({0, kListGap});
-    parts.list = &rect;
-    parts.listGroup = &list.node().Add<CanvasGroup>();
+    parts.languageList = &rect;
+    parts.languageListGroup = &list.node().Add<CanvasGroup>();
     for (std::string_view language : GameConstants::AvailableLanguages) {
         const std::string name(language);
         ::Button* button = list.Button("Settings.Language." + name, ButtonStyle::Neutral, "language" + name);
@@ -129,14 +129,19 @@ Handle<WendrelToggle> SettingRow(Theme::Box& box, std::string_view icon, std::st
     return &toggle;
 }
 
-LanguageRowParts BuildLanguageRow(Theme::Box& body) {
-    LanguageRowParts parts;
+SettingsParts BuildSettingsBody(Theme::Box& body) {
+    SettingsParts parts;
+    body.Icon("settings", Size::Large);
+    parts.music = SettingRow(body, "music", "Pause.Music", "turnMusicToggle");
+    parts.sound = SettingRow(body, "sound", "Pause.Sound", "turnSoundToggle");
+    parts.vibration = SettingRow(body, "vibrate", "Pause.Vibration", "vibrationToggle");
     Theme::Box row = body.Row(kRowSpacing);
     row.Icon("globe", Size::Medium);
     row.Text(TextStyle::Body, "Settings.Language")->node().Add<LayoutElement>().SetPreferredWidth(kLanguageLabelWidth);
-    parts.openButton = row.Button("Settings.Language.English", ButtonStyle::Neutral, "openLanguageDropdownButton");
-    Theme::SetButtonSize(*parts.openButton, kLanguageButton);
+    parts.languageButton = row.Button("Settings.Language.English", ButtonStyle::Neutral, "openLanguageDropdownButton");
+    Theme::SetButtonSize(*parts.languageButton, kLanguageButton);
     BuildLanguageList(row, parts);
+    parts.rateButton = body.Button("Settings.Rate", ButtonStyle::Primary, "rateButton");
     return parts;
 }
 

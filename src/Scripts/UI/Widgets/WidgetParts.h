@@ -28,29 +28,36 @@ inline constexpr std::array<const char*, 6> kBoosterIcons{"snowflake", "hammer",
 /// A row of a setting under `box`: its icon, the translation of `key`, and its switch, named `field` for tools.
 Handle<WendrelToggle> SettingRow(Theme::Box& box, std::string_view icon, std::string_view key, std::string_view field);
 
-/// The language row of the settings and the list it opens.
-struct LanguageRowParts {
-    /// The row's button, which names the language in use and opens the list.
-    Button* openButton = nullptr;
-    UIRect* list = nullptr;
-    CanvasGroup* listGroup = nullptr;
+/// The parts of the settings' body.
+struct SettingsParts {
+    Handle<WendrelToggle> music, sound, vibration;
+    /// The language row's button, which names the language in use and opens the list.
+    Button* languageButton = nullptr;
+    UIRect* languageList = nullptr;
+    CanvasGroup* languageListGroup = nullptr;
     /// A button for each language, each in its own name, with the check beside the one in use.
     std::vector<Handle<Button>> languageButtons;
     std::vector<Handle<Image>> checks;
+    Button* rateButton = nullptr;
 };
 
-/// The language row under `body`: the globe, its name and the button; the list stands above the row, out of the
-/// body's layout, so that opening it covers the rows above instead of stretching the popup.
-LanguageRowParts BuildLanguageRow(Theme::Box& body);
+/// The settings' body under `body`: the settings picture, the switches of music, sound and vibration, the language row
+/// and the rating button. The list of languages stands above its row, out of the body's layout, so that opening it
+/// covers the switches instead of stretching the popup.
+SettingsParts BuildSettingsBody(Theme::Box& body);
 /// The same, kept in the fields of a settings view or popup.
 template <class Refs>
-void BuildLanguageRow(Theme::Box& body, Refs& refs) {
-    LanguageRowParts parts = BuildLanguageRow(body);
-    refs.openLanguageDropdownButton = parts.openButton;
-    refs.chooseLanguageContainer = parts.list;
-    refs.chooseLanguageContainerCanvasGroup = parts.listGroup;
+void BuildSettingsBody(Theme::Box& body, Refs& refs) {
+    SettingsParts parts = BuildSettingsBody(body);
+    refs.turnMusicToggle = parts.music;
+    refs.turnSoundToggle = parts.sound;
+    refs.vibrationToggle = parts.vibration;
+    refs.openLanguageDropdownButton = parts.languageButton;
+    refs.chooseLanguageContainer = parts.languageList;
+    refs.chooseLanguageContainerCanvasGroup = parts.languageListGroup;
     refs.chooseLanguageButtons = std::move(parts.languageButtons);
     refs.chooseLanguageButtonBackground = std::move(parts.checks);
+    refs.rateButton = parts.rateButton;
 }
 
 /// The row of rating stars under `body`, each a faint star that takes the tap with the lit star over it that fades

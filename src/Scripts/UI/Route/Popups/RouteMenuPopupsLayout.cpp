@@ -47,15 +47,6 @@ using namespace Theme::Metrics;
 using Theme::Palette;
 using Route = GameEnum::ScreenRoute;
 
-/// A row of a setting, marked as one of the older popup's rows.
-Handle<WendrelToggle> RouteSettingRow(Theme::Box& body, std::string_view icon, std::string_view key,
-                                      std::string_view field) {
-    Handle<WendrelToggle> toggle = SettingRow(body, icon, key, field);
-    // The switch stands on the row itself.
-    toggle->node().Parent()->Add<SettingItemUI>();
-    return toggle;
-}
-
 /// The cross over the advert's picture, towards its lower right.
 constexpr float kStrikeSide = 130;
 constexpr Vec2 kStrikeAt{85, -75};
@@ -68,9 +59,7 @@ constexpr Vec2 kHalfButton{272, 100};
 constexpr Vec2 kField{272, 100};
 constexpr int kLevelDigits = 5;
 
-// Weekly tasks -----------------------------------------------------------------------------------------------------
-
-/// A row spans the popup's body.
+/// A row of the weekly tasks spans the popup's body.
 constexpr float kBodyWidth = kPopupWidth - 2 * (kFrame + kBodyPadding);
 constexpr Vec2 kTaskRow{kBodyWidth, 180};
 /// The rows' list, and where in it the origin that the rows are placed from sits: low, since they go up from there.
@@ -95,13 +84,10 @@ UIRect& Placed(Node& parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 siz
 SettingPopup& BuildSettingPopup(Node& holder) {
     auto& popup = MakeRoutePopup<SettingPopup>(holder, "SettingPopup", Route::Setting);
     Theme::PopupLayout layout = LayOutRoutePopup(popup, "Settings.Title");
-    Theme::Box& body = layout.body;
-    body.Icon("settings", Size::Large);
-    popup.turnMusicToggle = RouteSettingRow(body, "music", "Pause.Music", "turnMusicToggle");
-    popup.turnSoundToggle = RouteSettingRow(body, "sound", "Pause.Sound", "turnSoundToggle");
-    popup.vibrationToggle = RouteSettingRow(body, "vibrate", "Pause.Vibration", "vibrationToggle");
-    BuildLanguageRow(body, popup);
-    popup.rateButton = body.Button("Settings.Rate", ButtonStyle::Primary, "rateButton");
+    BuildSettingsBody(layout.body, popup);
+    // Each switch stands on its row, which the older popup marks as one of its rows.
+    for (const Handle<WendrelToggle>& toggle : {popup.turnMusicToggle, popup.turnSoundToggle, popup.vibrationToggle})
+        toggle->node().Parent()->Add<SettingItemUI>();
     return popup;
 }
 
