@@ -4,8 +4,6 @@
 #include "Platform/Scene/Catalogue.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/UI/Button.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/UI/Image.h"
 #include "Platform/UI/UIRect.h"
 #include "Scripts/UI/Widgets/WendrelToggle.h"
 #include "Scripts/UI/Widgets/WidgetParts.h"

@@ -10,7 +10,6 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
-#include "Platform/UI/Layout.h"
 #include "Platform/UI/LocalizedText.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"

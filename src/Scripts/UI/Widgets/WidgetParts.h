@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "Platform/Core/Handle.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/UIRect.h"
+#include "Scripts/UI/Widgets/WendrelToggle.h"
 
-class Button;
-class CanvasGroup;
-class Image;
 class Node;
-class UIRect;
-class WendrelToggle;
 
 namespace Theme {
 class Box;

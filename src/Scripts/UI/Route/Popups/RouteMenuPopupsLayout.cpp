@@ -2,15 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <array>
 #include <string>
 
-#include "Kit/Configurations/GameConstants.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Services/Device.h"
 #include "Platform/UI/Button.h"
-#include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/InputField.h"
 #include "Platform/UI/Layout.h"
