@@ -96,6 +96,11 @@ void SetButtonSize(Button& button, Vec2 size) {
     if (Text* label = LabelOf(button)) label->SetFontSize(LabelSize(size.y));
 }
 
+Button* Sized(Button* button, Vec2 size) {
+    SetButtonSize(*button, size);
+    return button;
+}
+
 Text* LabelOf(const Button& button) {
     Node* face = FaceOf(button);
     Node* label = face ? face->Find("Label") : nullptr;

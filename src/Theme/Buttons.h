@@ -21,6 +21,8 @@ Button& MakeButton(Node& parent, std::string_view labelKey, ButtonStyle style, s
 Button& MakeIconButton(Node& parent, std::string_view icon, ButtonStyle style, std::string refName = {});
 /// Sets a button's size, for a layout group and for a parent without one.
 void SetButtonSize(Button& button, Vec2 size);
+/// The same for a button just made, handed back, as in `Sized(box.Button(...), size)`.
+Button* Sized(Button* button, Vec2 size);
 
 /// The label of a button made by MakeButton; nullptr for one without.
 Text* LabelOf(const Button& button);

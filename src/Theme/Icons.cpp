@@ -7,6 +7,7 @@
 
 #include "Platform/Render/Display.h"
 #include "Platform/Scene/Node.h"
+#include "Platform/UI/UIRect.h"
 #include "Theme/Shapes.h"
 
 namespace Theme {
@@ -45,6 +46,16 @@ void IconImage::Populate(UIMeshBuilder& mesh) {
     }
     // A missing picture has been reported when it failed to load; a plain square in its place would only mislead.
     if (sprite.IsValid()) Image::Populate(mesh);
+}
+
+IconImage& Picture(Node& parent, const std::string& icon, Vec2 size, Vec2 at) {
+    UIRect& rect = UIRect::Create(parent, "Icon " + icon);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& image = rect.node().Add<IconImage>();
+    image.SetIcon(icon);
+    image.raycastTarget = false;
+    return image;
 }
 
 }  // namespace Theme

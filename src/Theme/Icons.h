@@ -6,6 +6,8 @@
 
 #include "Platform/UI/Image.h"
 
+class Node;
+
 /// The game's icons: our own SVG pictures under assets/Icons/, drawn at the pixel size they are shown at.
 namespace Theme {
 
@@ -39,5 +41,9 @@ private:
     std::string _icon;
     int _loadedPixels = 0;
 };
+
+/// An icon of `size` under `parent`, its centre at `at` from the parent's, that lets touches through; named after
+/// the icon ("Icon star").
+IconImage& Picture(Node& parent, const std::string& icon, Vec2 size, Vec2 at = Vec2(0));
 
 }  // namespace Theme

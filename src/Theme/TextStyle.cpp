@@ -1,5 +1,6 @@
 #include "Theme/TextStyle.h"
 
+#include "Platform/Scene/Node.h"
 #include "Platform/UI/Text.h"
 #include "Theme/Palette.h"
 
@@ -38,6 +39,14 @@ void Apply(Text& text, TextStyle style) {
     text.shadowOffset = {0, -look.outline * kShadowDrop};
     text.SetWrap(look.wrap);
     text.SetBestFit(true, look.size * kMinimumScale);
+}
+
+Text& Label(Node& parent, TextStyle style, std::string refName) {
+    auto& text = parent.Add<Text>();
+    Apply(text, style);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.refName = std::move(refName);
+    return text;
 }
 
 }  // namespace Theme

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "Platform/Core/Math.h"
 #include "Platform/UI/Font.h"
 
+class Node;
 class Text;
 
 /// The kinds of text in the game's interface; each has one look, kept by Theme.
@@ -35,5 +38,7 @@ struct TextLook {
 const TextLook& LookOf(TextStyle style);
 /// Gives a text the look of its style: size, weight, colour, outline, shadow, wrapping, shrinking to fit.
 void Apply(Text& text, TextStyle style);
+/// A text in `style` centred on `parent`'s own rectangle, named `refName` for tools.
+Text& Label(Node& parent, TextStyle style, std::string refName);
 
 }  // namespace Theme

@@ -18,6 +18,7 @@
 #include "Monetization/Analytics/UserInfo.h"
 #include "Monetization/Analytics/WendrelTracking.h"
 #include "Platform/Core/Assets.h"
+#include "Platform/JournalLines.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/AnalyticsJournal.h"
@@ -48,15 +49,7 @@ protected:
     }
 
     /// Every line written since the last call, as "service event" and the line itself.
-    std::vector<Json> Lines() {
-        std::vector<Json> lines;
-        std::ifstream in(data.Path() / AnalyticsJournal::kFile);
-        int index = 0;
-        for (std::string line; std::getline(in, line); ++index)
-            if (index >= _read) lines.push_back(Json::parse(line));
-        _read = index;
-        return lines;
-    }
+    std::vector<Json> Lines() { return JournalLinesSince<Json>(data.Path() / AnalyticsJournal::kFile, _read); }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
         for (const auto& line : Lines())

@@ -22,6 +22,20 @@ class PlaytestError(Exception):
     pass
 
 
+def send(process, line, log_tail):
+    """Sends one command to a running playtest and returns its reply; raises PlaytestError, with the log's tail from
+    `log_tail()`, when the command fails or playtest has ended."""
+    process.stdin.write(line + "\n")
+    process.stdin.flush()
+    reply = process.stdout.readline()
+    if not reply:
+        raise PlaytestError(f"playtest ended at \"{line}\":\n{log_tail()}")
+    reply = json.loads(reply)
+    if not reply["ok"]:
+        raise PlaytestError(f"\"{line}\" failed: {reply['error']}\n{log_tail()}")
+    return reply
+
+
 def wait_for_loading_screen(command, seconds=30):
     """Steps until the loading screen has gone, as a player waits for it before touching what opened under it (it
     takes every touch while it stands). `command` sends one playtest line and returns its reply."""
@@ -203,15 +217,7 @@ class Game:
         self.close(check=kind is None)
 
     def command(self, line):
-        self._process.stdin.write(line + "\n")
-        self._process.stdin.flush()
-        reply = self._process.stdout.readline()
-        if not reply:
-            raise PlaytestError(f"playtest ended at \"{line}\":\n{self.log_tail()}")
-        reply = json.loads(reply)
-        if not reply["ok"]:
-            raise PlaytestError(f"\"{line}\" failed: {reply['error']}\n{self.log_tail()}")
-        return reply
+        return send(self._process, line, self.log_tail)
 
     def log_tail(self, lines=15):
         self._log.flush()

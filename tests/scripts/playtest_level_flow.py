@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from playtest_board import Failures, PlaytestError, wait_for_loading_screen
+from playtest_board import Failures, PlaytestError, send, wait_for_loading_screen
 
 START_COINS = 400
 LEVEL_COINS = 40
@@ -35,15 +35,7 @@ class Run:
                                          stdout=subprocess.PIPE, stderr=self._log, text=True, env=env)
 
     def command(self, line):
-        self._process.stdin.write(line + "\n")
-        self._process.stdin.flush()
-        reply = self._process.stdout.readline()
-        if not reply:
-            raise PlaytestError(f"playtest ended at \"{line}\":\n{self.log_tail()}")
-        reply = json.loads(reply)
-        if not reply["ok"]:
-            raise PlaytestError(f"\"{line}\" failed: {reply['error']}\n{self.log_tail()}")
-        return reply
+        return send(self._process, line, self.log_tail)
 
     def texts(self):
         return {t["name"]: t["text"] for t in self.command("ui")["texts"]}
@@ -55,7 +47,8 @@ class Run:
         return any(b["name"] == name and b["tappable"] for b in self.command("ui")["buttons"])
 
     def log_tail(self, lines=20):
-        self._log.flush()
+        if not self._log.closed:
+            self._log.flush()
         with open(self.log_path) as file:
             return "".join(file.readlines()[-lines:])
 

@@ -97,23 +97,23 @@ def settings(data):
     return json.loads(saved(data).get("GAME_SETTING", "{}"))
 
 
+def override_asset(repository, assets, path, key, value):
+    """The shipped JSON asset at `path`, with one member changed, under `assets`."""
+    with open(os.path.join(repository, "assets", path)) as file:
+        content = json.load(file)
+    content[key] = value
+    os.makedirs(os.path.dirname(os.path.join(assets, path)), exist_ok=True)
+    with open(os.path.join(assets, path), "w") as file:
+        json.dump(content, file)
+
+
 def prepare_assets(repository, folder, debug=False):
     """Level 1 with a short time, and the settings asset (its debug switch) as given."""
     assets = os.path.join(folder, "assets-debug" if debug else "assets")
     if os.path.exists(assets):
         return assets
-    os.makedirs(os.path.join(assets, "Levels"))
-    with open(os.path.join(repository, "assets/Levels/001.json")) as file:
-        level = json.load(file)
-    level["seconds"] = SHORT_SECONDS
-    with open(os.path.join(assets, "Levels/001.json"), "w") as file:
-        json.dump(level, file)
-    os.makedirs(os.path.join(assets, "Data"))
-    with open(os.path.join(repository, "assets/Data/GameSetting.json")) as file:
-        setting = json.load(file)
-    setting["isDebug"] = debug
-    with open(os.path.join(assets, "Data/GameSetting.json"), "w") as file:
-        json.dump(setting, file)
+    override_asset(repository, assets, "Levels/001.json", "seconds", SHORT_SECONDS)
+    override_asset(repository, assets, "Data/GameSetting.json", "isDebug", debug)
     return assets
 
 

@@ -11,44 +11,24 @@ Usage: playtest_route_menu.py PLAYTEST
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 from playtest_board import Failures, PlaytestError
+from playtest_level_flow import Run as LaunchRun
 
 WIDTH, HEIGHT = 540, 960
 SWIPE_Y = 520
 
 
-class Run:
+class Run(LaunchRun):
     """One launch of playtest on the older menu scene, drawing every frame for its screenshots."""
 
     def __init__(self, playtest, data):
-        self.log_path = os.path.join(os.path.dirname(data), "log")
-        self._log = open(self.log_path, "w")
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        env.pop("DISPLAY", None)
-        self._process = subprocess.Popen(
-            [playtest, "--data", data, "--scene", "RouteMenu", "--size", f"{WIDTH}x{HEIGHT}", "--draw"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True, env=env)
-
-    def command(self, line):
-        self._process.stdin.write(line + "\n")
-        self._process.stdin.flush()
-        reply = self._process.stdout.readline()
-        if not reply:
-            raise PlaytestError(f"playtest ended at \"{line}\":\n{self.log_tail()}")
-        reply = json.loads(reply)
-        if not reply["ok"]:
-            raise PlaytestError(f"\"{line}\" failed: {reply['error']}\n{self.log_tail()}")
-        return reply
+        super().__init__(playtest, data, "--scene", "RouteMenu", "--size", f"{WIDTH}x{HEIGHT}", "--draw")
 
     def ui(self):
         return self.command("ui")
-
-    def texts(self):
-        return {t["name"]: t for t in self.ui()["texts"]}
 
     def buttons(self):
         return {b["name"]: b for b in self.ui()["buttons"]}
@@ -63,25 +43,13 @@ class Run:
         self.command("up")
         self.command("wait 0.5")
 
-    def log_tail(self, lines=20):
-        if not self._log.closed:
-            self._log.flush()
-        with open(self.log_path) as file:
-            return "".join(file.readlines()[-lines:])
-
-    def quit(self):
-        self._process.stdin.close()
-        self._process.wait(timeout=60)
-        self._log.close()
-        return self._process.returncode
-
 
 PAGES = {"shop": "IAPShopScreen/heading", "home": "MenuScreen/startGameButtonText", "road": "RoadScreen/heading"}
 
 
 def page_in_view(run):
     """The page whose landmark text stands in the middle of the screen."""
-    texts = run.texts()
+    texts = {t["name"]: t for t in run.ui()["texts"]}
     for page, landmark in PAGES.items():
         text = texts.get(landmark)
         if text and 0 <= text["rect"][0] + text["rect"][2] / 2 <= WIDTH:
@@ -171,15 +139,17 @@ def main():
         board = run.command("board")
         texts = run.texts()
         failures.check(board.get("level") == 1 and board.get("state") == "Playing", f"level 1 is on the board: {board}")
-        failures.check(texts.get("GameplayScreen/localizedLevelText", {}).get("text") == "Level 1",
+        failures.check(texts.get("GameplayScreen/localizedLevelText") == "Level 1",
                        "the gameplay screen's caption reads Level 1")
         failures.check(not any(name.startswith(("MenuScreen/", "BottomBarItem")) for name in texts),
                        "the older menu is gone")
         shot("level.png")
     except PlaytestError as error:
         failures.check(False, str(error))
-    code = run.quit()
-    failures.check(code == 0, f"playtest exited with {code}:\n{run.log_tail()}")
+    try:
+        run.quit()
+    except PlaytestError as error:
+        failures.check(False, str(error))
     if not failures.lines:
         shutil.rmtree(folder, ignore_errors=True)
     else:

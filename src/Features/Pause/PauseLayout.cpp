@@ -9,34 +9,18 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
 #include "Scripts/UI/Widgets/WendrelToggle.h"
+#include "Scripts/UI/Widgets/WidgetParts.h"
 #include "Theme/Buttons.h"
 #include "Theme/Icons.h"
 #include "Theme/Metrics.h"
 #include "Theme/Popup.h"
-#include "Theme/Switch.h"
 
 namespace {
 using namespace Theme::Metrics;
-constexpr float kLabelWidth = 330;
 constexpr Vec2 kSmallButton{300, kMinTouch};
 
 Theme::Box Column(Theme::Box& parent, float spacing = kBodySpacing) {
     return Theme::Box::Column(parent.node(), parent.Owner(), spacing);
-}
-
-/// A row of a setting: its icon, its name and its switch.
-Handle<WendrelToggle> SettingRow(Theme::Box& box, std::string_view icon, std::string_view key, std::string_view field) {
-    Theme::Box row = box.Row(kRowSpacing);
-    row.Icon(icon, Size::Medium);
-    Text* label = row.Text(TextStyle::Body, key);
-    label->node().Add<LayoutElement>().SetPreferredWidth(kLabelWidth);
-    Theme::SwitchParts parts = Theme::MakeSwitch(row.node(), row.RefName(field));
-    auto& toggle = parts.button->node().Add<WendrelToggle>();
-    toggle.activeBackground = parts.on;
-    toggle.inactiveBackground = parts.off;
-    toggle.icon = parts.knob;
-    toggle.switchButton = parts.button;
-    return &toggle;
 }
 
 void BuildSettings(Theme::Box& body, PauseViewRefs& refs) {

@@ -1,12 +1,12 @@
 // What the adverts leave in the analytics journal: the exact events of one interstitial, one rewarded view, a refusal
 // by memory, a removed-ads player, and the time-out, on the stepped clock.
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "Kit/Ads/AdsState.h"
 #include "Monetization/Ads/AdsFixture.h"
 #include "Monetization/Analytics/AnalyticsManager.h"
+#include "Platform/JournalLines.h"
 #include "Platform/Services/AnalyticsJournal.h"
 
 namespace {
@@ -19,11 +19,7 @@ protected:
     /// The journal's lines since the last call, as "service event detail" where a detail says what acted.
     std::vector<std::string> Journal() {
         std::vector<std::string> lines;
-        std::ifstream in(folder.Path() / "data" / AnalyticsJournal::kFile);
-        int index = 0;
-        for (std::string text; std::getline(in, text); ++index) {
-            if (index < _read) continue;
-            const auto line = nlohmann::json::parse(text);
+        for (const auto& line : JournalLinesSince(folder.Path() / "data" / AnalyticsJournal::kFile, _read)) {
             std::string entry = line["service"].get<std::string>() + " " + line["event"].get<std::string>();
             const auto& p = line["parameters"];
             if (p.contains("action"))
@@ -31,7 +27,6 @@ protected:
             if (p.contains("name")) entry += " " + p["name"].get<std::string>();
             lines.push_back(entry);
         }
-        _read = index;
         return lines;
     }
     bool Call(int& runs) {

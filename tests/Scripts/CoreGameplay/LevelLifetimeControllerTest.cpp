@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "Kit/Events/LevelEvents.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Handle.h"
+#include "Platform/JournalLines.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/AnalyticsJournal.h"
@@ -52,14 +52,8 @@ protected:
     /// The app-analytics lines written since the last call.
     std::vector<Json> Reports() {
         std::vector<Json> lines;
-        std::ifstream in(data.Path() / AnalyticsJournal::kFile);
-        int index = 0;
-        for (std::string line; std::getline(in, line); ++index) {
-            if (index < _read) continue;
-            Json json = Json::parse(line);
-            if (json["service"] == "appmetrica") lines.push_back(json);
-        }
-        _read = index;
+        for (Json& json : JournalLinesSince<Json>(data.Path() / AnalyticsJournal::kFile, _read))
+            if (json["service"] == "appmetrica") lines.push_back(std::move(json));
         return lines;
     }
 

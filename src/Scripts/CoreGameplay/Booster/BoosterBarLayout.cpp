@@ -29,11 +29,13 @@
 #include "Theme/Palette.h"
 #include "Theme/Popup.h"
 #include "Theme/PopupTransition.h"
+#include "Theme/Rects.h"
 #include "Theme/Shapes.h"
 #include "Theme/TextStyle.h"
 
 namespace {
 using Theme::Palette;
+using Theme::Place;
 using Theme::Metrics::kRim;
 using Type = GameEnum::BoosterType;
 
@@ -89,14 +91,6 @@ constexpr float kDimReach = 4000;
 std::string RefName(const std::string& owner, const char* field) { return owner + "/" + field; }
 
 float ButtonX(size_t index) { return (float(index) - 1.5f) * kButtonPitch; }
-
-UIRect& Place(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    UIRect& rect = UIRect::Create(parent, std::move(name));
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 Theme::IconImage& Picture(Node& parent, std::string name, const std::string& icon, Vec2 position, float side) {
     UIRect& rect = Place(parent, std::move(name), Vec2(0.5f), position, Vec2(side));

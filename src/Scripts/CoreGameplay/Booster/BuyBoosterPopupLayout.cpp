@@ -1,6 +1,5 @@
 #include "Scripts/CoreGameplay/Booster/BuyBoosterPopupLayout.h"
 
-#include <array>
 #include <string>
 
 #include "Platform/Core/EnumNames.h"
@@ -12,19 +11,12 @@
 #include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/UI/Route/RoutePopupLayout.h"
+#include "Scripts/UI/Widgets/WidgetParts.h"
 #include "Theme/CurrencyPill.h"
 #include "Theme/Icons.h"
 
-namespace {
-/// Each booster's picture, by BoosterType: the loadout's time booster is a clock.
-constexpr std::array<const char*, 6> kBoosterIcons{"snowflake", "hammer", "magnet", "rocket", "clock", "rocket"};
-}  // namespace
-
 BuyBoosterPopup& BuildBuyBoosterPopup(Node& holder) {
-    UIRect& rect = UIRect::Create(holder, "BuyBoosterPopup");
-    rect.Stretch();
-    auto& popup = rect.node().Add<BuyBoosterPopup>();
-    popup.route = GameEnum::ScreenRoute::Booster;
+    auto& popup = MakeRoutePopup<BuyBoosterPopup>(holder, "BuyBoosterPopup", GameEnum::ScreenRoute::Booster);
     // The title is the offered booster's, set as each request fills the popup.
     auto layout = LayOutRoutePopup(popup, {});
     popup.title = layout.title;

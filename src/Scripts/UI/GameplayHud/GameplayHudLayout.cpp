@@ -18,11 +18,13 @@
 #include "Theme/Icons.h"
 #include "Theme/Metrics.h"
 #include "Theme/Palette.h"
+#include "Theme/Rects.h"
 #include "Theme/Shapes.h"
 #include "Theme/TextStyle.h"
 
 namespace {
 using Theme::Palette;
+using Theme::Place;
 using Theme::Metrics::kIconButton;
 using Theme::Metrics::kRim;
 
@@ -54,14 +56,6 @@ constexpr float kHeaderIcon = 92;
 constexpr float kBannerFontSize = 112;
 
 std::string RefName(const char* field) { return std::string(kOwner) + "/" + field; }
-
-UIRect& Place(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    UIRect& rect = UIRect::Create(parent, std::move(name));
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 Theme::IconImage& Picture(Node& parent, std::string name, const char* icon, Vec2 position, float side) {
     UIRect& rect = Place(parent, std::move(name), Vec2(0.5f), position, Vec2(side));

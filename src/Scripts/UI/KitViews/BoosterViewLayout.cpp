@@ -1,6 +1,5 @@
 #include "Scripts/UI/KitViews/BoosterViewLayout.h"
 
-#include <array>
 #include <string>
 
 #include "Kit/UIView/Views.h"
@@ -15,16 +14,10 @@
 #include "Scripts/Data/SharedAssets.h"
 #include "Scripts/Data/UserResourcesObserver.h"
 #include "Scripts/UI/KitViews/BoosterView.h"
+#include "Scripts/UI/Widgets/WidgetParts.h"
 #include "Theme/Buttons.h"
 #include "Theme/Icons.h"
 #include "Theme/Popup.h"
-
-namespace {
-
-/// Each booster's picture, by BoosterType: the loadout's time booster is a clock.
-constexpr std::array<const char*, 6> kBoosterIcons{"snowflake", "hammer", "magnet", "rocket", "clock", "rocket"};
-
-}  // namespace
 
 BoosterView& BuildBoosterLayout(Node& root) {
     root.SetName("Booster");

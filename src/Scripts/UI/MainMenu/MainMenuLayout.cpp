@@ -20,12 +20,15 @@
 #include "Theme/Icons.h"
 #include "Theme/Metrics.h"
 #include "Theme/Palette.h"
+#include "Theme/Rects.h"
 #include "Theme/Shapes.h"
 #include "Theme/TextStyle.h"
 
 namespace {
 using namespace Theme::Metrics;
+using Theme::Label;
 using Theme::Palette;
+using Theme::Place;
 
 constexpr const char* kOwner = "MainMenu";
 constexpr int kPathLevels = 4;
@@ -54,22 +57,6 @@ constexpr float kPathFootGap = 100;
 constexpr float kPlayLabelMargin = 60;
 
 std::string Ref(std::string_view field) { return fmt::format("{}/{}", kOwner, field); }
-
-UIRect& Place(Node& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size) {
-    UIRect& rect = UIRect::Create(parent, std::move(name));
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(centre);
-    return rect;
-}
-
-Text& Label(Node& parent, TextStyle style, std::string refName) {
-    auto& text = parent.Add<Text>();
-    Theme::Apply(text, style);
-    text.SetAlignment(TextAnchor::MiddleCenter);
-    text.refName = std::move(refName);
-    return text;
-}
 
 /// A caption under a feature button.
 Text& Caption(Node& button, std::string_view field) {

@@ -19,9 +19,11 @@
 #include "Theme/Buttons.h"
 #include "Theme/Metrics.h"
 #include "Theme/Popup.h"
+#include "Theme/Rects.h"
 
 namespace {
 using namespace RouteLayout;
+using Theme::Place;
 using Theme::Metrics::kIconButton;
 using Theme::Metrics::kRim;
 

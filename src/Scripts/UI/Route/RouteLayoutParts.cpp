@@ -21,25 +21,8 @@ constexpr Vec4 kDeepBottom = Theme::Hex(0x6A1AA8);
 constexpr Vec4 kDeepLip = Theme::Hex(0x45107A);
 }  // namespace
 
-UIRect& Place(Node& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size) {
-    UIRect& rect = UIRect::Create(parent, std::move(name));
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(centre);
-    return rect;
-}
-
-Text& Label(Node& parent, TextStyle style, std::string refName) {
-    auto& text = parent.Add<Text>();
-    Theme::Apply(text, style);
-    text.SetAlignment(TextAnchor::MiddleCenter);
-    text.raycastTarget = false;
-    text.refName = std::move(refName);
-    return text;
-}
-
 LocalizedText& TranslatedLabel(Node& parent, TextStyle style, std::string_view key, std::string refName) {
-    Label(parent, style, std::move(refName));
+    Theme::Label(parent, style, std::move(refName));
     auto& translated = parent.Add<LocalizedText>();
     translated.SetKey(std::string(key));
     return translated;

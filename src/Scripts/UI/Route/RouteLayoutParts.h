@@ -11,17 +11,12 @@
 class Image;
 class LocalizedText;
 class Node;
-class Text;
-class UIRect;
 
 /// Small pieces that the layouts of the older screens share, made of Theme's parts.
 namespace RouteLayout {
 
-/// A rectangle of `size` under `parent`, anchored at `anchor` (both ends) with its centre at `centre` from it.
-UIRect& Place(Node& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size);
-/// A centred text in `style` over `parent`'s rectangle, named `refName` for tools.
-Text& Label(Node& parent, TextStyle style, std::string refName);
-/// The same showing the translation of `key`, kept across a change of language.
+/// A centred text in `style` over `parent`'s rectangle, named `refName` for tools, showing the translation of `key`
+/// and kept across a change of language.
 LocalizedText& TranslatedLabel(Node& parent, TextStyle style, std::string_view key, std::string refName);
 
 /// A raised face over `parent` (`height` tall): ink rim, a lip of the face's colour and a glossy face shaded top to

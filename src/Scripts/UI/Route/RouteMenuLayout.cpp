@@ -35,6 +35,7 @@
 #include "Theme/Icons.h"
 #include "Theme/Metrics.h"
 #include "Theme/Palette.h"
+#include "Theme/Rects.h"
 #include "Theme/Shapes.h"
 #include "Theme/Size.h"
 
@@ -42,7 +43,9 @@ namespace {
 using namespace Theme::Metrics;
 using namespace RouteLayout;
 using GameEnum::ScreenRoute;
+using Theme::Label;
 using Theme::Palette;
+using Theme::Place;
 
 // The top bar: a band across the top with the coins and the settings button, the divider along its foot.
 constexpr float kTopBarHeight = 250;

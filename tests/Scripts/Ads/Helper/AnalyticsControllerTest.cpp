@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
+#include "Platform/JournalLines.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/AnalyticsJournal.h"
@@ -41,15 +41,7 @@ protected:
     void TearDown() override { Engine::Reset(); }
 
     /// The journal's lines written since the last call.
-    std::vector<Json> Lines() {
-        std::vector<Json> lines;
-        std::ifstream in(data.Path() / AnalyticsJournal::kFile);
-        int index = 0;
-        for (std::string line; std::getline(in, line); ++index)
-            if (index >= _read) lines.push_back(Json::parse(line));
-        _read = index;
-        return lines;
-    }
+    std::vector<Json> Lines() { return JournalLinesSince<Json>(data.Path() / AnalyticsJournal::kFile, _read); }
     /// The names of the events sent since the last call.
     std::vector<std::string> Events() {
         std::vector<std::string> names;

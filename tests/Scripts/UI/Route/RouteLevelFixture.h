@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +17,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
+#include "Platform/JournalLines.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/AnalyticsJournal.h"
@@ -117,18 +117,13 @@ protected:
     /// The partner's reports written since the last call, as "event level reason" ("level_lose 3 Replay").
     std::vector<std::string> Reports() {
         std::vector<std::string> lines;
-        std::ifstream in(folder.Path() / "data" / AnalyticsJournal::kFile);
-        int index = 0;
-        for (std::string line; std::getline(in, line); ++index) {
-            if (index < _read) continue;
-            const Json json = Json::parse(line);
+        for (const Json& json : JournalLinesSince<Json>(folder.Path() / "data" / AnalyticsJournal::kFile, _read)) {
             if (json["service"] != "firebase") continue;
             const auto& parameters = json["parameters"];
             std::string text = json["event"].get<std::string>() + " " + parameters.value("level", "");
             if (parameters.contains("reason")) text += " " + parameters["reason"].get<std::string>();
             lines.push_back(text);
         }
-        _read = index;
         return lines;
     }
 

@@ -64,10 +64,7 @@ UserLivesUI& BuildUserLivesUI(Node& parent) {
 }
 
 LivesShopPopup& BuildLivesShopPopup(Node& holder) {
-    UIRect& rect = UIRect::Create(holder, "LivesShopPopup");
-    rect.Stretch();
-    auto& popup = rect.node().Add<LivesShopPopup>();
-    popup.route = GameEnum::ScreenRoute::LivesShop;
+    auto& popup = MakeRoutePopup<LivesShopPopup>(holder, "LivesShopPopup", GameEnum::ScreenRoute::LivesShop);
     Theme::PopupLayout layout = LayOutRoutePopup(popup, "Lives.Title");
     Theme::Box& body = layout.body;
     Theme::IconImage* heart = body.Icon("heart", Size::Hero);

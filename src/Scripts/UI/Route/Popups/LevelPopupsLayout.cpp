@@ -20,32 +20,20 @@
 #include "Scripts/UI/Route/Popups/WinPopup.h"
 #include "Scripts/UI/Route/RoutePopupLayout.h"
 #include "Scripts/UI/Widgets/WendrelToggle.h"
+#include "Scripts/UI/Widgets/WidgetParts.h"
 #include "Theme/Buttons.h"
 #include "Theme/CurrencyPill.h"
 #include "Theme/Icons.h"
 #include "Theme/Metrics.h"
-#include "Theme/Switch.h"
 
 namespace {
 using namespace Theme::Metrics;
 using Route = GameEnum::ScreenRoute;
 
-// A setting's name takes this much of its row, so that the three switches stand in one column.
-constexpr float kLabelWidth = 330;
 // The way home of the win popup sits on the panel's lower left corner, out of the ribbon's and the button's way.
 constexpr Vec2 kHomeOffset{18, 18};
 // The confetti is thrown from high on the screen's left.
 constexpr Vec2 kConfettiFrom{40, 1300};
-
-/// A popup of class T on a new child of `holder` named after the class, answering to `route`.
-template <class T>
-T& NewPopup(Node& holder, const char* name, Route route) {
-    UIRect& rect = UIRect::Create(holder, name);
-    rect.Stretch();
-    auto& popup = rect.node().Add<T>();
-    popup.route = route;
-    return popup;
-}
 
 /// The level records that every level popup reports with.
 template <class T>
@@ -54,25 +42,10 @@ void ShareLevelRecords(T& popup) {
     popup.levelObserver = &SharedAssets::LevelProgress();
     popup.levelBoosterObserver = &SharedAssets::LevelBoosters();
 }
-
-/// A row with a setting's icon, its name and its switch.
-Handle<WendrelToggle> SettingRow(Theme::Box& box, std::string_view icon, std::string_view key, std::string_view field) {
-    Theme::Box row = box.Row(kRowSpacing);
-    row.Icon(icon, Size::Medium);
-    Text* label = row.Text(TextStyle::Body, key);
-    label->node().Add<LayoutElement>().SetPreferredWidth(kLabelWidth);
-    Theme::SwitchParts parts = Theme::MakeSwitch(row.node(), row.RefName(field));
-    auto& toggle = parts.button->node().Add<WendrelToggle>();
-    toggle.activeBackground = parts.on;
-    toggle.inactiveBackground = parts.off;
-    toggle.icon = parts.knob;
-    toggle.switchButton = parts.button;
-    return &toggle;
-}
 }  // namespace
 
 WinPopup& BuildWinPopup(Node& holder, std::string_view menuScene) {
-    auto& popup = NewPopup<WinPopup>(holder, "WinPopup", Route::Win);
+    auto& popup = MakeRoutePopup<WinPopup>(holder, "WinPopup", Route::Win);
     // A won level is left only by its buttons.
     popup.isAbleToHideOnClickOutside = false;
     auto layout = LayOutRoutePopup(popup, "LevelComplete.Title", false);
@@ -105,7 +78,7 @@ WinPopup& BuildWinPopup(Node& holder, std::string_view menuScene) {
 }
 
 LosePopup& BuildLosePopup(Node& holder, std::string_view menuScene) {
-    auto& popup = NewPopup<LosePopup>(holder, "LosePopup", Route::Lose);
+    auto& popup = MakeRoutePopup<LosePopup>(holder, "LosePopup", Route::Lose);
     // A lost level is left only by its buttons.
     popup.isAbleToHideOnClickOutside = false;
     auto layout = LayOutRoutePopup(popup, "Revive.TitleFailed", false);
@@ -119,7 +92,7 @@ LosePopup& BuildLosePopup(Node& holder, std::string_view menuScene) {
 }
 
 RevivePopup& BuildRevivePopup(Node& holder) {
-    auto& popup = NewPopup<RevivePopup>(holder, "RevivePopup", Route::Revive);
+    auto& popup = MakeRoutePopup<RevivePopup>(holder, "RevivePopup", Route::Revive);
     auto layout = LayOutRoutePopup(popup, "RevivePopup.Title");
     layout.body.Icon("clock", Size::Hero);
     layout.body.Text(TextStyle::Body, "RevivePopup.Message");
@@ -132,7 +105,7 @@ RevivePopup& BuildRevivePopup(Node& holder) {
 }
 
 ReplayPopup& BuildReplayPopup(Node& holder) {
-    auto& popup = NewPopup<ReplayPopup>(holder, "ReplayPopup", Route::Replay);
+    auto& popup = MakeRoutePopup<ReplayPopup>(holder, "ReplayPopup", Route::Replay);
     auto layout = LayOutRoutePopup(popup, "Retry.Title");
     layout.body.Icon("retry", Size::Hero);
     layout.body.Text(TextStyle::Body, "ReplayPopup.Message");
@@ -143,7 +116,7 @@ ReplayPopup& BuildReplayPopup(Node& holder) {
 }
 
 PausePopup& BuildPausePopup(Node& holder) {
-    auto& popup = NewPopup<PausePopup>(holder, "PausePopup", Route::Pause);
+    auto& popup = MakeRoutePopup<PausePopup>(holder, "PausePopup", Route::Pause);
     auto layout = LayOutRoutePopup(popup, "Pause.Title");
     layout.body.Icon("pause", Size::Large);
     popup.turnMusicToggle = SettingRow(layout.body, "music", "Pause.Music", "turnMusicToggle");
@@ -157,7 +130,7 @@ PausePopup& BuildPausePopup(Node& holder) {
 }
 
 ReturnHomePopup& BuildReturnHomePopup(Node& holder, std::string_view menuScene) {
-    auto& popup = NewPopup<ReturnHomePopup>(holder, "ReturnHomePopup", Route::ReturnHome);
+    auto& popup = MakeRoutePopup<ReturnHomePopup>(holder, "ReturnHomePopup", Route::ReturnHome);
     auto layout = LayOutRoutePopup(popup, "ReturnHomePopup.Title");
     layout.body.Icon("heart-minus", Size::Hero);
     layout.body.Text(TextStyle::Body, "Pause.LoseHeart");
@@ -169,7 +142,7 @@ ReturnHomePopup& BuildReturnHomePopup(Node& holder, std::string_view menuScene) 
 }
 
 NoAdsLoadedPopup& BuildNoAdsLoadedPopup(Node& holder) {
-    auto& popup = NewPopup<NoAdsLoadedPopup>(holder, "NoAdsLoadedPopup", Route::NoInternet);
+    auto& popup = MakeRoutePopup<NoAdsLoadedPopup>(holder, "NoAdsLoadedPopup", Route::NoInternet);
     auto layout = LayOutRoutePopup(popup, "Notification.AdNotAvailableTitle", false);
     layout.body.Icon("no-wifi", Size::Hero);
     layout.body.Text(TextStyle::Body, "Notification.AdNotAvailable");

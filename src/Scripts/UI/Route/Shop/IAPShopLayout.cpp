@@ -138,11 +138,8 @@ IAPCoinItemUI& BuildIAPCoinRow(Theme::Box& column, const IAPPackageData& data, c
 }
 
 IAPShopPopup& BuildIAPShopPopup(Node& holder) {
-    UIRect& rect = UIRect::Create(holder, "IAPShopPopup");
-    rect.Stretch();
-    auto& popup = rect.node().Add<IAPShopPopup>();
-    popup.route = GameEnum::ScreenRoute::IAPShopPopup;
-    popup.popupCanvasGroup = &rect.node().Add<CanvasGroup>();
+    auto& popup = MakeRoutePopup<IAPShopPopup>(holder, "IAPShopPopup", GameEnum::ScreenRoute::IAPShopPopup);
+    popup.popupCanvasGroup = &popup.node().Add<CanvasGroup>();
     Theme::PopupLayout layout = LayOutRoutePopup(popup, "Shop.Title");
     Theme::Box list = BuildList(layout.body, popup);
 
