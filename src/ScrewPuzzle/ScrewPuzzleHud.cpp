@@ -21,6 +21,7 @@
 #include "Theme/Palette.h"
 #include "Theme/Popup.h"
 #include "Theme/PopupTransition.h"
+#include "Theme/Rects.h"
 #include "Theme/Shapes.h"
 #include "Theme/TextStyle.h"
 
@@ -50,13 +51,7 @@ constexpr float kHintY = 340;
 
 std::string RefName(const char* field) { return std::string(kOwner) + "/" + field; }
 
-UIRect& Place(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    UIRect& rect = UIRect::Create(parent, std::move(name));
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using Theme::Place;
 
 Text& Label(Node& parent, TextStyle style, const char* key) {
     UIRect& rect = UIRect::Create(parent, "Text");
