@@ -114,4 +114,7 @@ find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
     add_test(NAME WindowOpensUnderXvfb COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/window.sh $<TARGET_FILE:tintgate>)
     set_tests_properties(WindowOpensUnderXvfb PROPERTIES TIMEOUT 60)
+    add_test(NAME InstalledGameRunsFromAnyFolder
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/install.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+    set_tests_properties(InstalledGameRunsFromAnyFolder PROPERTIES TIMEOUT 120)
 endif()

@@ -121,7 +121,9 @@ bool Boot(const char* argv0, const LaunchOptions& options, std::string& error) {
     // With the software renderer, the heap's trimming makes frames several times slower at random.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 
-    Assets::SetRoots(Assets::DefaultRoot(argv0), options.assetsOverride);
+    const fs::path shipped = Assets::DefaultRoot(argv0);
+    Assets::SetRoots(shipped, options.assetsOverride);
+    Log::Info("Assets from {}", shipped.string());
     if (!options.assetsOverride.empty() && !fs::is_directory(options.assetsOverride)) {
         error = fmt::format("--assets: no folder \"{}\"", options.assetsOverride.string());
         return false;

@@ -2,6 +2,8 @@
 # The game opens a real window on an X server, keeps running, and closes cleanly when asked to.
 set -euo pipefail
 tintgate="$1"
+# The folder its assets must come from, when given.
+assets="${2:-}"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 # The test runner asks for off-screen drawing; this test wants the real window driver.
@@ -19,5 +21,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     kill -TERM "$pid"
     wait "$pid" || fail "$1" "the game did not close cleanly"
     grep -q "Display: OpenGL ES" "$1/log" || fail "$1" "no GL context"
-' "$tintgate" "$data"
+    grep -q "levels are ready" "$1/log" || fail "$1" "the levels were not found"
+    [ -z "$2" ] || grep -qF "Assets from $2" "$1/log" || fail "$1" "the assets did not come from $2"
+' "$tintgate" "$data" "$assets"
 echo "window test passed"

@@ -42,9 +42,13 @@ std::optional<std::string> Assets::ReadText(std::string_view relative) {
 
 fs::path Assets::DefaultRoot(const char* argv0) {
     std::error_code error;
-    const fs::path program = fs::weakly_canonical(fs::path(argv0), error);
+    // The program's own file, wherever it was started from: a name found on the PATH says nothing of its folder.
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) program = fs::weakly_canonical(fs::path(argv0), error);
+    // Beside the program or above it (a build folder), or where an installation puts them (prefix/share/tintgate).
     for (fs::path dir = program.parent_path(); !dir.empty(); dir = dir.parent_path()) {
         if (fs::is_directory(dir / "assets", error)) return dir / "assets";
+        if (fs::is_directory(dir / "share/tintgate/assets", error)) return dir / "share/tintgate/assets";
         if (dir == dir.root_path()) break;
     }
 #ifdef TINTGATE_SOURCE_ASSETS

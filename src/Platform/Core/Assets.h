@@ -15,7 +15,8 @@ public:
     static bool Exists(std::string_view relative) { return !Find(relative).empty(); }
     /// The whole file as text, or nothing (with an error logged) when it is missing or unreadable.
     static std::optional<std::string> ReadText(std::string_view relative);
-    /// The shipped folder: next to the program, or the source tree's assets/ in a build folder.
+    /// The shipped folder: next to the program or above it (a build folder below the source tree), or an
+    /// installation's share/tintgate/assets; the program is found through the system, not through `argv0`, when it can.
     static std::filesystem::path DefaultRoot(const char* argv0);
 
     static void SetDataFolder(std::filesystem::path folder) { dataFolder = std::move(folder); }
