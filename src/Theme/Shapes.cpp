@@ -4,6 +4,9 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UI/UIRect.h"
+#include "Theme/Metrics.h"
+#include "Theme/Palette.h"
 
 namespace Theme {
 
@@ -38,6 +41,13 @@ void SetGradient(Image& image, Vec4 top, Vec4 bottom) {
     auto ratio = [](float a, float b) { return a > 0 ? std::min(b / a, 1.f) : 1.f; };
     image.gradientBottom = {ratio(top.r, bottom.r), ratio(top.g, bottom.g), ratio(top.b, bottom.b),
                             ratio(top.a, bottom.a)};
+}
+
+void Plate(UIRect& rect, Vec4 top, Vec4 bottom) {
+    const float radius = rect.SizeDelta().y * 0.5f;
+    const float rim = Metrics::kRim * 0.7f;
+    RoundedLayer(rect.node(), "Rim", radius + rim, Palette::kInk, Vec4(-rim));
+    GradientLayer(rect.node(), "Face", radius, top, bottom);
 }
 
 }  // namespace Theme

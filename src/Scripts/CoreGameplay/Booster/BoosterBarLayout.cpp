@@ -113,9 +113,7 @@ Text& Label(Node& parent, std::string name, TextStyle style, const std::string& 
 /// A dark rounded plate with an ink rim, for labels that sit over a button or the backdrop.
 Node& Plate(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, Vec4 top, Vec4 bottom) {
     UIRect& rect = Place(parent, std::move(name), anchor, position, size);
-    const float radius = size.y * 0.5f;
-    Theme::RoundedLayer(rect.node(), "Rim", radius + kRim * 0.7f, Palette::kInk, Vec4(-kRim * 0.7f));
-    Theme::GradientLayer(rect.node(), "Face", radius, top, bottom);
+    Theme::Plate(rect, top, bottom);
     return rect.node();
 }
 
