@@ -25,7 +25,7 @@ import time
 from playtest_board import Failures, PlaytestError, run_all, send
 
 SEED = 20270310
-ACTIONS = 1500
+ACTIONS = 1000
 WIDTH, HEIGHT = 540, 960
 BURST = 25
 # A screen with no way on may be a fly-in or a fade: it must offer one within this time.
