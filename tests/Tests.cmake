@@ -29,6 +29,13 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     add_test(NAME PlaytestFuzz COMMAND Python3::Interpreter ${board_scripts}/playtest_fuzz.py $<TARGET_FILE:playtest>
                                        ${CMAKE_CURRENT_LIST_DIR}/levels/fuzz-packed.json
                                        ${CMAKE_CURRENT_LIST_DIR}/levels/fuzz-gates.json)
+    # A seeded monkey over the whole game from three players' starts: taps, drags, two fingers, the background, the
+    # clock both ways and relaunches; no failed command or handler, no negative counts, always a way on.
+    add_test(NAME PlaytestMonkey COMMAND Python3::Interpreter ${board_scripts}/playtest_monkey.py $<TARGET_FILE:playtest>)
+    # Each player file in turn empty, cut short, random or pushed to extreme values, and a data folder that cannot
+    # be written: the game starts, plays a level and ends cleanly, twice.
+    add_test(NAME PlaytestDamagedFiles COMMAND Python3::Interpreter ${board_scripts}/playtest_damaged_files.py
+                                               $<TARGET_FILE:playtest>)
     add_test(NAME PlaytestCorridors COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
                                             $<TARGET_FILE:playtest> corridors)
     add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py

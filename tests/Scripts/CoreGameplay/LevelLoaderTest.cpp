@@ -140,6 +140,16 @@ TEST_F(LevelLoaderTest, StartsOnTheSavedLevelAndRaisesTheLifeCycleInOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"start", "loaded", "blocks", "transition"}));
 }
 
+TEST_F(LevelLoaderTest, ASavedLevelBelowTheFirstPlaysAndSavesTheFirst) {
+    currentLevel.value = -5;
+    currentLevel.Save();
+    LevelLoader& loader = Loader();
+    Step(1);
+    EXPECT_EQ(Placed(loader), std::vector<std::string>{"Level 1"});
+    currentLevel.Load();
+    EXPECT_EQ(currentLevel.Value(), 1);
+}
+
 TEST_F(LevelLoaderTest, TheLastOfOverlappingChangesIsTheOneLevelOnTheBoard) {
     LevelLoader& loader = Loader();
     Step(1);

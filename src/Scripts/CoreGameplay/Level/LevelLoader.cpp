@@ -65,7 +65,8 @@ void LevelLoader::GoLevel(int level) {
     _pendingChange.Cancel();
     _pendingChange = CancelSource{};
     ++_generation;
-    Routines::Start(*this, ChangeLevel(level, _pendingChange));
+    // A save damaged or edited to a level below the first has no template: such a player starts from the first.
+    Routines::Start(*this, ChangeLevel(std::max(level, 1), _pendingChange));
 }
 
 void LevelLoader::NextLevel() { GoLevel(currentLevel->Value() + 1); }
