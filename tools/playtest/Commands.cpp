@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "App/Launch.h"
 #include "Kit/Events/ViewEvents.h"
@@ -26,7 +27,8 @@
 
 namespace {
 bool drawEveryFrame = false;
-std::vector<double> updateSamples, drawSamples;
+std::vector<double> updateSamples, drawSamples, frameSamples;
+int mostDrawCalls = 0;  // the most of any frame drawn since the last `stats`
 
 double Milliseconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
@@ -194,6 +196,8 @@ void CommandStats(const std::vector<std::string>&, nlohmann::json& reply) {
     reply["triangles"] = frame.triangles + interface.triangles;
     reply["updateMs"] = Summary(updateSamples);
     reply["drawMs"] = Summary(drawSamples);
+    reply["frameMs"] = Summary(frameSamples);
+    reply["mostDrawCalls"] = std::exchange(mostDrawCalls, 0);
 }
 }  // namespace
 
@@ -216,6 +220,7 @@ void Draw() {
     DrawFrame();
     Display::Present();  // waits until the GPU has finished, so the time is the frame's whole cost
     drawSamples.push_back(Milliseconds(start));
+    mostDrawCalls = std::max(mostDrawCalls, Renderer::Stats().drawCalls + UI::Stats().drawCalls);
 }
 
 void StepFrame() {
@@ -223,6 +228,7 @@ void StepFrame() {
     Engine::Step(kStep);
     updateSamples.push_back(Milliseconds(start));
     if (drawEveryFrame) Draw();
+    frameSamples.push_back(Milliseconds(start));  // the whole frame, its update and its drawing
 }
 
 void StepFor(double seconds) {
