@@ -7,7 +7,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config ccache mold
     libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libgl1-mesa-dri libfreetype-dev fonts-mplus
     libbullet-dev libfmt-dev libglm-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev
-    clang-format xvfb xauth x11-utils python3
+    clang-format xvfb xauth x11-utils xdotool python3
 )
 
 install_missing() {

@@ -124,4 +124,12 @@ if(XVFB_RUN)
     add_test(NAME InstalledGameRunsFromAnyFolder
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/scripts/install.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
     set_tests_properties(InstalledGameRunsFromAnyFolder PROPERTIES TIMEOUT 120)
+    find_program(XDOTOOL xdotool)
+    if(XDOTOOL AND Python3_FOUND)
+        add_test(NAME WindowPlaysLevelOneWithTheMouse
+                 COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${Python3_EXECUTABLE}
+                         ${CMAKE_CURRENT_LIST_DIR}/scripts/window_play.py $<TARGET_FILE:playtest>
+                         $<TARGET_FILE:tintgate> ${CMAKE_SOURCE_DIR})
+        set_tests_properties(WindowPlaysLevelOneWithTheMouse PROPERTIES TIMEOUT 120)
+    endif()
 endif()
