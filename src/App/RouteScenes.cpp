@@ -22,6 +22,7 @@
 #include "Scripts/CoreGameplay/Booster/BoosterBarLayout.h"
 #include "Scripts/CoreGameplay/Booster/BuyBoosterPopupLayout.h"
 #include "Scripts/Data/DataAssetInitializer.h"
+#include "Scripts/Data/UserResourcesManager.h"
 #include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/UI/Route/GamePopupInitializer.h"
 #include "Scripts/UI/Route/GameplayScreenLayout.h"
@@ -128,6 +129,8 @@ void BuildRouteMenuScene(Scene& scene) {
     kit.Add<DataAssetInitializer>();
     kit.Add<GameSettingManager>();
     kit.Add<FPSTargetManager>();
+    // On the first node, so that it outlives the fly-in whose coins it banks when the scene goes.
+    kit.Add<UserResourcesManager>();
     BuildRunServices(scene);
     UIViewController& views = BuildViewLayer(scene);
     views.node().Add<OpenViewLayer>();

@@ -70,7 +70,8 @@ Handle<Node> menuBackdrop;
 }  // namespace
 
 void BuildRunServices(Scene& scene) {
-    if (!WendrelTweenManager::Instance()) scene.Create("WendrelTweenManager").Add<WendrelTweenManager>();
+    if (!Wendrel::Util::WendrelTweenManager::Instance())
+        scene.Create("WendrelTweenManager").Add<Wendrel::Util::WendrelTweenManager>();
     if (!SoundsController::Instance())
         if (Node* sounds = Catalogue::Instantiate("SoundsController")) SceneManager::Survive(*sounds);
     static bool dialogMade = false;

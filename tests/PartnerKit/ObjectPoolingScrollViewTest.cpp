@@ -10,8 +10,10 @@
 #include "Platform/UITestSupport.h"
 
 using namespace ui_test;
+using namespace Wendrel::Util;
 
 // Reaches the checks that the view keeps for its own use.
+namespace Wendrel::Util {
 struct ObjectPoolingScrollViewProbe {
     static bool IsValidScrollingNext(const ObjectPoolingScrollView& view, bool isScrollUp) {
         return view.IsValidScrollingNext(isScrollUp);
@@ -20,6 +22,7 @@ struct ObjectPoolingScrollViewProbe {
         return view.IsScrollable(tolerance);
     }
 };
+}  // namespace Wendrel::Util
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UIRect.h"
 
+using namespace Wendrel::Util;
+
 namespace {
 
 constexpr double kFrame = 0.02;

@@ -1,9 +1,11 @@
 #include "Features/CurrencyBar/CurrencyAnimationController.h"
 
+#include "Kit/Events/ViewEvents.h"
 #include "Kit/Haptics/HapticImpact.h"
 #include "Kit/Sounds/SoundsController.h"
 #include "Kit/Utility/Utility.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Tween/Tween.h"
 
 namespace {
@@ -48,7 +50,12 @@ Sequence CurrencyAnimationController::AnimateStarFromWorldPosition(Node& contain
                                                                    bool isWorldSpace, std::function<void()> callback,
                                                                    std::function<void()> callBackAllComplete) {
     constexpr float kSlowerSteps = 0.05f;
-    const Vec3 start = isWorldSpace ? startPoint : container.TransformPoint(startPoint);
+    // A screen point goes through the camera that draws the views; with none, the views stand in window pixels,
+    // where a screen point already is.
+    Vec3 start = startPoint;
+    if (!isWorldSpace)
+        if (const ::Camera* ui = EventManager::DoFireGetUICameraEvent().Camera)
+            start = ui->ScreenToWorldPoint(startPoint);
     return Fly(container, start, targetPoint, targetObj, starsToAnimate, kSlowerSteps, kSlowerSteps,
                std::move(callback), std::move(callBackAllComplete));
 }

@@ -47,7 +47,8 @@ public:
     /// when the last has landed.
     Sequence AnimateObj(Node& container, Vec3 startPoint, Vec3 targetPoint, Node* targetObj, int starsToAnimate,
                         std::function<void()> callback, std::function<void()> callBackAllComplete);
-    /// The same from a point in canvas units of the container (or, with `isWorldSpace`, window pixels).
+    /// The same from a screen point, placed through the views' camera when there is one (`isWorldSpace`: the point
+    /// is already where the views draw), with slower steps.
     Sequence AnimateStarFromWorldPosition(Node& container, Vec3 startPoint, Vec3 targetPoint, Node* targetObj,
                                           int starsToAnimate, bool isWorldSpace, std::function<void()> callback,
                                           std::function<void()> callBackAllComplete);

@@ -140,15 +140,16 @@ void LoadoutController::GiveRewards() {
                     totalRocketsToFire += booster.BoosterCount;
             }
     if (totalTimeToAdd > 0) EventManager::DoFireAddTimeToLevel(totalTimeToAdd);
-    if (totalRocketsToFire > 0) {
-        const bool normal =
-            CommonUtil::GetLevelDifficulty(UserData::CurrentLevel()) == GameEnum::LevelDifficulty::Normal;
-        const int rockets = totalRocketsToFire;
-        Tween::DelayedCall(*this, normal ? kRocketDelayNormal : kRocketDelayHard,
-                           [rockets] { EventManager::DoFireRocketLaunchPreLevel(rockets); });
-    }
+    if (totalRocketsToFire > 0) FireRockets();
     if (LoadoutPrefs::LoadoutTime() > 0 || LoadoutPrefs::LoadOutRockets() > 0) EventManager::DoFireLoadoutSelected();
     selectedBoosters.clear();
+}
+
+void LoadoutController::FireRockets() {
+    const bool normal = CommonUtil::GetLevelDifficulty(UserData::CurrentLevel()) == GameEnum::LevelDifficulty::Normal;
+    const int rockets = totalRocketsToFire;
+    Tween::DelayedCall(*this, normal ? kRocketDelayNormal : kRocketDelayHard,
+                       [rockets] { EventManager::DoFireRocketLaunchPreLevel(rockets); });
 }
 
 void LoadoutController::OnLevelComplete() {

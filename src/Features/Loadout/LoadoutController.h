@@ -34,6 +34,8 @@ public:
     const Sprite* GetCurrentStreakRewardIcon() const;
     /// Grants the selected boosters and the streak's reward for the level just loaded.
     void GiveRewards();
+    /// Sends the level's loadout rockets (`totalRocketsToFire`) a moment after the board has appeared.
+    void FireRockets();
 
     void OnLoadTransitionComplete();
     void OnLevelComplete();

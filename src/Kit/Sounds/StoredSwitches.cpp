@@ -3,6 +3,7 @@
 #include "Scripts/Data/GamePersistentVariable.h"
 #include "Scripts/Data/GameSetting.h"
 #include "Scripts/Data/SharedAssets.h"
+#include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Utility/GlobalPrefs.h"
 
 namespace StoredSwitches {
@@ -12,13 +13,8 @@ int Music() { return GlobalPrefs::Music(); }
 
 bool SettingMusic() { return SharedAssets::GameSettings().IsTurnOnBackgroundMusic(); }
 bool SettingSound() { return SharedAssets::GameSettings().IsTurnOnSound(); }
-Event<>& SettingLoaded() { return standIns().settingLoaded; }
+Event<>& SettingLoaded() { return GameVariableInitializer::gameSettingLoadedEvent; }
 
 bool RunVibrate() { return GamePersistentVariable::IsVibrate; }
-
-StandIns& standIns() {
-    static StandIns values;
-    return values;
-}
 
 }  // namespace StoredSwitches

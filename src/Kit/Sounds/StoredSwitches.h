@@ -4,10 +4,7 @@
 
 /// Where the sound and haptic services read the player's switches. The switches live in other stores (the
 /// preferences facade, the settings record, the run-time globals); each function here is the one line that reads
-/// its store, so a store plugs in by changing its line alone.
-///
-/// A store that is not in the build yet is read from the stand-ins at the end of this file, which hold what it holds
-/// on a fresh install.
+/// its store.
 namespace StoredSwitches {
 
 /// The stored sound setting (1 on a fresh install): effects play only while it is not 0.
@@ -19,16 +16,10 @@ int Music();
 bool SettingMusic();
 /// The settings record's sound-effect switch.
 bool SettingSound();
-/// Raised once the menu scene's initialiser has loaded the settings record.
+/// Raised once the game variable initialiser has loaded the settings record.
 Event<>& SettingLoaded();
 
 /// The run's haptics switch.
 bool RunVibrate();
-
-/// What the lines above read while their stores are not in the build; tests raise them as those stores would.
-struct StandIns {
-    Event<> settingLoaded;
-};
-StandIns& standIns();
 
 }  // namespace StoredSwitches

@@ -2,6 +2,8 @@
 
 class UIRect;
 
+namespace Wendrel::Util {
+
 /// An item of a pooled scroll view: one object that shows, in turn, whichever entry of the list it is asked to.
 /// Put it on the root of the view's item template, beside the item's rectangle.
 class IWendrelScrollViewItem {
@@ -21,3 +23,5 @@ public:
     virtual ~IWendrelLayoutModifier() = default;
     virtual void Modify() = 0;
 };
+
+}  // namespace Wendrel::Util

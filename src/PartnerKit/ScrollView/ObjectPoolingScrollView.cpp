@@ -10,6 +10,8 @@
 #include "Platform/UI/UIRect.h"
 #include "Scripts/Utility/UIUtil.h"
 
+namespace Wendrel::Util {
+
 namespace {
 
 constexpr float kSampleSeconds = 0.1f;
@@ -186,3 +188,5 @@ void ObjectPoolingScrollView::RecycleOne() {
         }
     }
 }
+
+}  // namespace Wendrel::Util

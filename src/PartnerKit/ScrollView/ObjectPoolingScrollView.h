@@ -8,9 +8,12 @@
 #include "Platform/Scene/Routine.h"
 #include "Platform/Scene/Scene.h"
 
-class IWendrelScrollViewItem;
 class ScrollRect;
 class UIRect;
+
+namespace Wendrel::Util {
+
+class IWendrelScrollViewItem;
 
 /// A long vertical list shown with a fixed pool of item objects.
 ///
@@ -46,7 +49,7 @@ protected:
     void OnCreate() override;
 
 private:
-    friend struct ObjectPoolingScrollViewProbe;  // for tests: the two checks below have no caller yet
+    friend struct ObjectPoolingScrollViewProbe;  // for tests: the two checks below have no caller
 
     /// Whether the list may move on: always upward, and downward while an entry lies above the top one.
     bool IsValidScrollingNext(bool isScrollUp) const;
@@ -78,3 +81,5 @@ private:
     ScrollDirection _lastScrollDirection = ScrollDirection::Up;
     int _distanceScrollFromDirectionChanged = 0;
 };
+
+}  // namespace Wendrel::Util

@@ -4,6 +4,8 @@
 
 #include "Platform/Core/Math.h"
 
+namespace Wendrel::Util {
+
 /// The function types that the linear tweens take in place of a target.
 struct WendrelCustomDelegate {
     /// Reads the value that a tween moves.
@@ -11,3 +13,5 @@ struct WendrelCustomDelegate {
     /// Writes it.
     using SetVector3Action = std::function<void(Vec3)>;
 };
+
+}  // namespace Wendrel::Util

@@ -12,6 +12,8 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UIRect.h"
 
+namespace Wendrel::Util {
+
 namespace {
 
 using Callback = WendrelTween::Callback;
@@ -284,3 +286,5 @@ void WendrelTween::AlphaAsync(Image& image, float endAlpha, float duration, Call
         return StepAlpha(Handle<Image>(image), endAlpha, duration, std::move(onCompletedAction), token);
     });
 }
+
+}  // namespace Wendrel::Util

@@ -10,6 +10,8 @@ class Image;
 class Node;
 class UIRect;
 
+namespace Wendrel::Util {
+
 /// Linear tweens in equal steps, one per frame: a value moves from where it is toward `end` by the same change
 /// each step, then `end` is written exactly and `onCompletedAction` (may be empty) is called.
 ///
@@ -86,3 +88,5 @@ public:
     /// The alpha of an image's colour; red, green and blue stay as they are at each step.
     static void AlphaAsync(Image& image, float endAlpha, float duration, Callback onCompletedAction = {});
 };
+
+}  // namespace Wendrel::Util

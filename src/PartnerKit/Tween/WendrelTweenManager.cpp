@@ -5,6 +5,8 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/Scene.h"
 
+namespace Wendrel::Util {
+
 namespace {
 
 // The run-wide source. It is never made again once released: a run has one live manager, which goes only when the
@@ -72,3 +74,5 @@ Routine WendrelTweenManager::TryingRunRoutine(Routine tween) {
     }
     Routines::Start(*Instance(), std::move(tween));
 }
+
+}  // namespace Wendrel::Util

@@ -9,6 +9,8 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 
+namespace Wendrel::Util {
+
 /// Runs the routine-form linear tweens and owns the cancellation of the fire-and-forget ones.
 ///
 /// One manager lives per run: the first one created. It survives scene loads, and so do the routines it runs. A
@@ -56,3 +58,5 @@ private:
     int _currentId = 0;
     bool _live = false;
 };
+
+}  // namespace Wendrel::Util

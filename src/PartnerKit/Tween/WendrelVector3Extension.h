@@ -2,6 +2,8 @@
 
 #include "Platform/Core/Math.h"
 
+namespace Wendrel::Util {
+
 /// Copies of a point with one coordinate replaced, for moves along a single axis.
 struct WendrelVector3Extension {
     /// `currentValue` with x set to `value`.
@@ -11,3 +13,5 @@ struct WendrelVector3Extension {
     /// `currentValue` with z set to `value`.
     static constexpr Vec3 ChangeZ(Vec3 currentValue, float value) { return {currentValue.x, currentValue.y, value}; }
 };
+
+}  // namespace Wendrel::Util

@@ -1,16 +1,34 @@
 #include "Scripts/Data/UserResourcesManager.h"
 
-#include "Scripts/Data/UserResourcesObserver.h"
+#include <algorithm>
+#include <vector>
 
-Event<float>& UserResourcesManager::CollectedCoinEvent() {
-    // Raised by the reward-collecting widget as each piece of a reward reaches its target.
-    static Event<float> collected;
-    return collected;
+#include "Scripts/Data/UserResourcesObserver.h"
+#include "Scripts/UI/Widgets/RewardCollectingUI.h"
+
+namespace {
+/// Every live manager in the order they were made.
+std::vector<UserResourcesManager*>& Made() {
+    static std::vector<UserResourcesManager*> made;
+    return made;
+}
+}  // namespace
+
+UserResourcesManager* UserResourcesManager::Banker() { return Made().empty() ? nullptr : Made().front(); }
+
+void UserResourcesManager::OnCreate() {
+    Made().push_back(this);
+    RewardCollectingUI::addCoinEvent += {this, &UserResourcesManager::OnCoinsArrived};
 }
 
-void UserResourcesManager::OnCreate() { CollectedCoinEvent() += {this, &UserResourcesManager::AddCoin}; }
+void UserResourcesManager::OnDestroy() {
+    RewardCollectingUI::addCoinEvent -= {this, &UserResourcesManager::OnCoinsArrived};
+    std::erase(Made(), this);
+}
 
-void UserResourcesManager::OnDestroy() { CollectedCoinEvent() -= {this, &UserResourcesManager::AddCoin}; }
+void UserResourcesManager::OnCoinsArrived(float value) {
+    if (Banker() == this) AddCoin(value);
+}
 
 void UserResourcesManager::AddCoin(float value) {
     Observer().ChangeCoin(value);

@@ -6,6 +6,9 @@
 class UserResourcesObserver;
 
 /// Banks the coins that the reward-collecting widget hands out piece by piece, and announces each new balance.
+///
+/// It hears the widget's coin event while it exists. When a scene holds more than one, only the first made of those
+/// alive banks, so that a piece is never paid twice; with none, the claims pay themselves (see CoinGrant).
 class UserResourcesManager : public Component {
 public:
     /// The new coin balance after coins were added; the coin counter shows it.
@@ -17,13 +20,14 @@ public:
     /// Adds collected coins to the player's resources and announces the new balance.
     void AddCoin(float value);
 
-    /// The event raised for each collected reward piece with its share of the coins.
-    static Event<float>& CollectedCoinEvent();
+    /// The manager that banks the coin event's pieces, or nullptr when none exists.
+    static UserResourcesManager* Banker();
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
+    void OnCoinsArrived(float value);
     UserResourcesObserver& Observer() const;
 };

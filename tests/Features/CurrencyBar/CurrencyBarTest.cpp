@@ -12,10 +12,13 @@
 #include "Kit/Configurations/GameConstants.h"
 #include "Kit/Database/DatabaseManager.h"
 #include "Kit/Events/CurrencyEvents.h"
+#include "Kit/Events/ViewEvents.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Render/Display.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UI/UIRect.h"
 #include "Platform/UITestSupport.h"
 #include "Scripts/Data/CoinLedger.h"
 #include "Scripts/Data/UserResourcesObserver.h"
@@ -207,6 +210,30 @@ TEST_F(CurrencyBarTest, ShopButtonOnlyOverALevel) {
     EXPECT_TRUE(bar->btnOpenShop->node().ActiveSelf());
     RunFor(0.15);
     EXPECT_FALSE(bar->btnOpenShop->node().ActiveSelf());
+}
+
+// Stars from a screen point start where the views' camera puts that point; a point given as already placed, and
+// any point while no camera answers, starts where it stands.
+TEST_F(CurrencyBarTest, StarsFromAScreenPointStartThroughTheViewsCamera) {
+    Start(0, 5);
+    Node& container = SceneManager::CreateNode("Stars");
+    CurrencyAnimationController fly(container, [](Node& root) { root.Add<UIRect>(); });
+    auto firstStar = [&](Vec3 from, bool placed) {
+        // Each flight takes a star from the pool and puts it last under the container, at its start.
+        fly.AnimateStarFromWorldPosition(container, from, Vec3(0, 900, 0), nullptr, 1, placed, {}, {});
+        return container.Children().back()->Position();
+    };
+    const Vec3 screen(120, 340, 7);
+    EXPECT_EQ(firstStar(screen, false), Vec3(120, 340, 0));
+
+    Camera& camera = SceneManager::CreateNode("UI Camera").Add<Camera>();
+    camera.node().SetPosition(Vec3(40, -25, -10));
+    EventManager::OnGetUICamera += {"test", [&] { return UICameraModel(&camera); }};
+    const Vec3 placed = camera.ScreenToWorldPoint(screen);
+    ASSERT_NE(Vec2(placed), Vec2(screen));
+    EXPECT_EQ(firstStar(screen, false), Vec3(placed.x, placed.y, 0));
+    EXPECT_EQ(firstStar(screen, true), Vec3(120, 340, 0));
+    EventManager::OnGetUICamera -= HandlerKey("test");
 }
 
 }  // namespace

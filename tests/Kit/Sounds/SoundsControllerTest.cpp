@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Kit/Events/AppEvents.h"
-#include "Kit/Sounds/StoredSwitches.h"
 #include "Platform/Core/Log.h"
 #include "Scripts/Data/GameSetting.h"
 #include "Scripts/Data/SharedAssets.h"
+#include "Scripts/Loading/GameVariableInitializer.h"
 #include "Scripts/Utility/GlobalPrefs.h"
 #include "SoundsTestSupport.h"
 
@@ -120,7 +120,7 @@ TEST_F(SoundsControllerTest, SettingsEventsReachTheControllerOnlyWhileItIsEnable
     // The settings record, once loaded, sets both switches as it holds them.
     SharedAssets::GameSettings().SetIsTurnOnBackgroundMusic(false);
     SharedAssets::GameSettings().SetIsTurnOnSound(false);
-    StoredSwitches::SettingLoaded().Invoke();
+    GameVariableInitializer::gameSettingLoadedEvent.Invoke();
     EXPECT_EQ(music.Volume(), 0.f);
     EXPECT_FALSE(SoundsController::SoundEffects());
 

@@ -11,6 +11,7 @@
 #include "Scripts/Data/IntVariable.h"
 #include "Scripts/Data/UserResourcesManager.h"
 #include "Scripts/Data/UserResourcesObserver.h"
+#include "Scripts/UI/Widgets/RewardCollectingUI.h"
 #include "Scripts/Utility/DataUtility.h"
 
 namespace {
@@ -210,14 +211,14 @@ TEST_F(ResourceComponentsTest, CollectedCoinsAreBankedAndTheNewBalanceAnnounced)
 
     Node& node = SceneManager::CreateNode("Resources");
     node.Add<UserResourcesManager>().userResourcesObserver = &observer;
-    UserResourcesManager::CollectedCoinEvent().Invoke(12.5f);
-    UserResourcesManager::CollectedCoinEvent().Invoke(0.5f);
+    RewardCollectingUI::addCoinEvent.Invoke(12.5f);
+    RewardCollectingUI::addCoinEvent.Invoke(0.5f);
     EXPECT_EQ(announced, (std::vector<float>{112.5f, 113}));
     EXPECT_EQ(Saved().coinQuantity, 113);
 
     Destroy(node);
     Engine::Step(1 / 60.0);
-    UserResourcesManager::CollectedCoinEvent().Invoke(1);
+    RewardCollectingUI::addCoinEvent.Invoke(1);
     EXPECT_EQ(announced.size(), 2u);
 }
 

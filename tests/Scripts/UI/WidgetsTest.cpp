@@ -295,6 +295,21 @@ TEST_F(WidgetsTest, EveryClaimIsPaidOnceWhateverTheCountersAndFlyInsDo) {
              made.push_back(&counter.node());
          },
          nullptr, 100},
+        {"two resources managers bank the pieces, the first of them alone",
+         [](WidgetsTest& t, auto& made) {
+             for (const char* name : {"Bank", "Second Bank"})
+                 made.push_back(&SceneManager::CreateNode(name).Add<UserResourcesManager>().node());
+             made.push_back(&t.MakeCounter(t.Canvas(), {0, 800}).node());
+             made.push_back(&t.MakeFlyIn(t.Canvas(), 6).node());
+         },
+         nullptr, 100},
+        {"the only resources manager goes while the coins are in the air",
+         [](WidgetsTest& t, auto& made) {
+             made.push_back(&SceneManager::CreateNode("Bank").Add<UserResourcesManager>().node());
+             made.push_back(&t.MakeCounter(t.Canvas(), {0, 800}).node());
+             made.push_back(&t.MakeFlyIn(t.Canvas(), 6).node());
+         },
+         [](auto& made) { Destroy(*made[0]); }, 100},
         {"a fly-in with no coins",
          [](WidgetsTest& t, auto& made) {
              made.push_back(&t.MakeCounter(t.Canvas(), {0, 800}).node());

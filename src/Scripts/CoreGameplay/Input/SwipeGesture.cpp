@@ -47,7 +47,7 @@ void SwipeGesture::OnUpdate() {
 
 void SwipeGesture::TemporaryDisableSwipe(bool) {
     _isDisabled = true;
-    WendrelTween::Delay(kTemporaryDisableSeconds, [self = Handle<SwipeGesture>(this)] {
+    Wendrel::Util::WendrelTween::Delay(kTemporaryDisableSeconds, [self = Handle<SwipeGesture>(this)] {
         if (self) self->_isDisabled = false;
     });
 }

@@ -33,7 +33,7 @@ void SwitchRouteButton::OnRouteSwitched(GameEnum::ScreenRoute switchedRoute) {
     if (iconRT) {
         Vec3 to = _iconInitialPosition;
         if (entering) to.y += kRaiseShare * iconRT->Size().y;
-        WendrelTween::LocalPositionAsync(*iconRT, to, kMoveSeconds);
+        Wendrel::Util::WendrelTween::LocalPositionAsync(*iconRT, to, kMoveSeconds);
     }
     Tint(entering ? kActiveColor : kIdleColor);
 }

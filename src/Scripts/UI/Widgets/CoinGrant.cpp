@@ -4,6 +4,7 @@
 
 #include "Scripts/Data/UserResourcesManager.h"
 #include "Scripts/Data/UserResourcesObserver.h"
+#include "Scripts/UI/Widgets/RewardCollectingUI.h"
 
 CoinGrant::CoinGrant(int total, int pieces) : _total(std::max(total, 0)), _pieces(std::max(pieces, 1)) {}
 
@@ -26,7 +27,11 @@ int CoinGrant::CreditUpTo(int amount) {
 }
 
 void CoinGrant::Credit(int coins) {
-    auto& resources = UserResourcesObserver::Shared();
-    resources.ChangeCoin(float(coins));
-    UserResourcesManager::updateCoinTextEvent.Invoke(resources.UserResources().CoinQuantity());
+    // A resources manager in the scene banks what the coin event carries; with none, the grant banks it itself.
+    if (!UserResourcesManager::Banker()) {
+        auto& resources = UserResourcesObserver::Shared();
+        resources.ChangeCoin(float(coins));
+        UserResourcesManager::updateCoinTextEvent.Invoke(resources.UserResources().CoinQuantity());
+    }
+    RewardCollectingUI::addCoinEvent.Invoke(float(coins));
 }

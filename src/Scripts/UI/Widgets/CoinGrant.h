@@ -20,8 +20,9 @@ public:
     /// Credits everything not credited yet and answers how many coins that was.
     int Settle();
 
-    /// The one place where claimed coins reach the player: adds them to the saved resources and announces the new
-    /// balance to the coin counters.
+    /// The one place where claimed coins reach the player: raises the reward widget's coin event, which the
+    /// scene's resources manager banks (with none, adds them to the saved resources and announces the new balance
+    /// to the coin counters first).
     static void Credit(int coins);
 
 private:

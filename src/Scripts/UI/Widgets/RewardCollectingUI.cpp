@@ -47,8 +47,7 @@ void RewardCollectingUI::OnDestroy() {
     CommonUtil::StopAllTweens(_tweens);
     // Coins still in the air when the fly-in goes pay what they carry now rather than never.
     for (auto& carried : _carried)
-        for (auto& grant : carried)
-            if (int paid = grant->Settle()) addCoinEvent.Invoke(float(paid));
+        for (auto& grant : carried) grant->Settle();
 }
 
 bool RewardCollectingUI::Leads() const {
@@ -63,15 +62,15 @@ void RewardCollectingUI::OnCollectRequested(Vec3 position, int totalValue) {
     if (!Leads()) return;
     if (node().ActiveInHierarchy()) {
         Collect(position, totalValue);
-    } else if (int paid = CoinGrant(totalValue, 1).Settle()) {
-        addCoinEvent.Invoke(float(paid));  // no fly-in on screen: the claim is paid without a show
+    } else {
+        CoinGrant(totalValue, 1).Settle();  // no fly-in on screen: the claim is paid without a show
     }
 }
 
 void RewardCollectingUI::Collect(Vec3 position, int totalValue) {
     auto grant = std::make_shared<CoinGrant>(totalValue, int(_rewards.size()));
     if (_rewards.empty()) {
-        if (int paid = grant->Settle()) addCoinEvent.Invoke(float(paid));
+        grant->Settle();
         return;
     }
     Burst(position, grant);
@@ -111,8 +110,7 @@ void RewardCollectingUI::Launch(int claim, Vec3 position) {
 }
 
 void RewardCollectingUI::Land(int coin) {
-    for (auto& grant : _carried[coin])
-        if (int paid = grant->CreditPiece()) addCoinEvent.Invoke(float(paid));
+    for (auto& grant : _carried[coin]) grant->CreditPiece();
     _carried[coin].clear();
     if (_rewards[coin]) _rewards[coin]->node().SetActive(false);
 }

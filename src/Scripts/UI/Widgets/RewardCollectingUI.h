@@ -27,7 +27,8 @@ public:
     /// Coins burst out to whole positions up to this far from the centre, either way, on each axis.
     static constexpr int kBurstSpread = 150;
 
-    /// Raised for every part of a claim that has reached the player's coins, with its number of coins.
+    /// Raised for every part of a claim as it is paid, with its number of coins: the scene's resources manager
+    /// banks it (see CoinGrant::Credit).
     static inline Event<float> addCoinEvent;
 
     /// One flying coin.
