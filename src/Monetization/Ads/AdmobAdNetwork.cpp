@@ -41,6 +41,30 @@ void AdmobAdNetwork::InitAdmob(bool hasConsent) {
     Sdk().Start(hasConsent, std::move(testDevices), Guarded([this](bool) { Routines::Start(*this, StartUp()); }));
 }
 
+void AdmobAdNetwork::ShowConsentBeforeInit() {
+    // The SDK starts with whatever the service holds once it no longer asks for the form.
+    const auto startWithStoredConsent = [this] { InitAdmob(ConsentService::Status() != ConsentStatus::Required); };
+    ConsentRequest request{.debugGeography = DebugGeography::EEA, .testDeviceHashedIds = {"TEST-DEVICE-HASHED-ID"}};
+    ConsentService::RequestInfoUpdate(*this, request, Guarded([this, startWithStoredConsent](ConsentAnswer error) {
+        if (error) Log::Error("{}", error->message);
+        if (ConsentService::Status() != ConsentStatus::Required) return startWithStoredConsent();
+        if (!ConsentService::IsConsentFormAvailable()) return;
+        ConsentService::LoadForm(
+            *this, Guarded([this, startWithStoredConsent](std::shared_ptr<ConsentForm> form, ConsentAnswer loadError) {
+                if (loadError) Log::Error("{}", loadError->message);
+                _consentForm = std::move(form);
+                if (ConsentService::Status() != ConsentStatus::Required || !_consentForm)
+                    return startWithStoredConsent();
+                _consentForm->Show(*this, Guarded([startWithStoredConsent](ConsentAnswer dismissError) {
+                    if (dismissError)
+                        Log::Error("{}", dismissError->message);
+                    else
+                        startWithStoredConsent();
+                }));
+            }));
+    }));
+}
+
 Routine AdmobAdNetwork::StartUp() {
     CreateBanner();
     LoadAndHideBanner();

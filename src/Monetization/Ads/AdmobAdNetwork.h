@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Kit/ObserverSystem/Event.h"
@@ -9,6 +10,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Services/AdvertSdk.h"
+#include "Platform/Services/ConsentService.h"
 
 /// The ad network that runs on every device and alone serves app-open adverts. After its start it creates the
 /// banner and loads it hidden, then loads an app-open advert, an interstitial and a rewarded advert a second apart;
@@ -64,6 +66,10 @@ public:
     void LoadMREC();
     /// Writes a debug line when debugLogs is on.
     void DebugMsg(std::string_view text) const;
+    /// A start that settles consent itself first, as a device in the consent region would see it: the form is
+    /// shown when the service requires it, and the SDK starts once it is answered or not needed. The game settles
+    /// consent before the facade starts any network, so nothing calls this.
+    void ShowConsentBeforeInit();
 
     // What tests and the facade may read.
     bool IsShowingAppOpenAd() const { return isShowingAppOpenAd; }
@@ -97,4 +103,5 @@ private:
     int _retryRewardedAttempt = 0, _retryInterstitialAttempt = 0;
     AdImpressionData bannerImp, mrecImp, interImp, rewardedImp, appOpenImp;
     bool rewardVideoFlag = false;
+    std::shared_ptr<ConsentForm> _consentForm;
 };

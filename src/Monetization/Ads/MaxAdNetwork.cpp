@@ -75,7 +75,7 @@ void MaxAdNetwork::LoadInterstitialAd() {
                                               .impression = {"", AdFormat::Interstitial}});
                         }});
     } catch (const std::exception& e) {
-        AdsReports::CrashLog("load_interstitial_", e.what());
+        AdsReports::CrashLog("crashlog: load_interstitial_", e.what());
     }
 }
 
@@ -90,7 +90,7 @@ void MaxAdNetwork::ShowInterstitial(std::string placement) {
     try {
         Sdk().Show(Format::Interstitial, placement);
     } catch (const std::exception& e) {
-        AdsReports::CrashLog("show_interstitial_", e.what());
+        AdsReports::CrashLog("crashlog: show_interstitial_", e.what());
         // Nothing will ever close an advert that never started: tell the facade, as a failure to show would.
         interstitialDisplayFailedEvent.Invoke();
     }
@@ -152,7 +152,7 @@ void MaxAdNetwork::ShowRewardedAd(std::string placement, std::function<void(bool
     try {
         if (Sdk().IsReady(Format::Rewarded)) Sdk().Show(Format::Rewarded, placement);
     } catch (const std::exception& e) {
-        AdsReports::CrashLog("show_rewarded_", e.what());
+        AdsReports::CrashLog("crashlog: show_rewarded_", e.what());
     }
 }
 

@@ -20,8 +20,12 @@ public:
     std::map<Format, Listener> listeners;
     std::map<Format, std::vector<double>> loadTimes;  // game seconds of each load
     std::map<Format, bool> ready;
+    std::vector<bool> starts;  // the consent each start was given
 
-    void Start(bool, std::vector<std::string>, std::function<void(bool)> done) override { done(true); }
+    void Start(bool personalised, std::vector<std::string>, std::function<void(bool)> done) override {
+        starts.push_back(personalised);
+        done(true);
+    }
     void Load(Format format, const std::string&, Listener listener) override {
         listeners[format] = std::move(listener);
         loadTimes[format].push_back(Time::Now());
@@ -113,6 +117,39 @@ TEST_F(AdNetworksTest, ARewardReachesTheCallerOnceAfterTheNetworksDelay) {
         sdk->listeners[Format::Rewarded].rewarded();
         Run(1);
         EXPECT_EQ(calls, 1) << "a notice without a shown advert pays nothing";
+        Engine::Reset();
+        Tween::Install();
+    }
+}
+
+// The network's own consent road: it starts its SDK once the consent service no longer asks for the form, and not
+// while the form stands open or cannot be had.
+TEST_F(AdNetworksTest, StartingBehindTheConsentFormWaitsForItsAnswer) {
+    struct Case {
+        const char* consent;
+        std::vector<bool> starts;
+    };
+    const Case cases[] = {
+        {R"({"required": false})", {true}},
+        {R"({"required": true, "answer": "accept"})", {true}},
+        {R"({"required": true, "answer": ""})", {}},
+        {R"({"required": true, "answer": "accept", "formAvailable": false})", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.consent);
+        Settings({});
+        nlohmann::json all = nlohmann::json::parse(*Assets::ReadText(StandIns::kFile));
+        all["consent"].merge_patch(nlohmann::json::parse(c.consent));
+        TempFolder::WriteFile(folder.Path() / "assets/Services/stand_ins.json", all.dump());
+        StandIns::Reload();
+        Preferences::DeleteKey(ConsentService::kPurposeConsentsKey);
+        auto owned = std::make_unique<ScriptedSdk>();
+        sdk = owned.get();
+        AdvertSdk::Set("direct", std::move(owned));
+        auto& network = SceneManager::CreateNode("Network").Add<AdmobAdNetwork>();
+        network.ShowConsentBeforeInit();
+        Run(3);
+        EXPECT_EQ(sdk->starts, c.starts);
         Engine::Reset();
         Tween::Install();
     }
