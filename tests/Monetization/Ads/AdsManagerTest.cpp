@@ -2,8 +2,10 @@
 // what is counted as watched.
 
 #include "Kit/Ads/AdsState.h"
+#include "Monetization/Ads/AdmobAdNetwork.h"
 #include "Monetization/Ads/AdsFixture.h"
 #include "Monetization/Ads/EditorAdNetwork.h"
+#include "Monetization/Ads/MaxAdNetwork.h"
 #include "Monetization/Ads/TestAdvertScreen.h"
 #include "Platform/Scene/Scene.h"
 
@@ -346,4 +348,34 @@ TEST_F(AdsManagerTest, TheNetworkWithoutAnSdkClosesInterstitialsAndPaysRewardsBy
     EXPECT_EQ(results, std::vector<bool>{true});
     Run(1);
     EXPECT_TRUE(ads->IsRewardedAdLoaded());
+}
+
+// A facade wired to one network alone serves its banner and rectangle calls from it, with no call to the absent one.
+TEST_F(AdsManagerTest, AFacadeWithOneNetworkServesTheBannerFromIt) {
+    RemoteConfig::bannerStartLevel = 1;
+    for (const char* network : {"direct", "mediation"}) {
+        SCOPED_TRACE(network);
+        Settings({});
+        const bool direct = std::string_view(network) == "direct";
+        Node& root = SceneManager::Instantiate(
+            [direct](Node& node) {
+                auto& facade = node.Add<AdsManager>();
+                if (direct)
+                    facade.admobAdNetwork = &node.AddChild("Admob").Add<AdmobAdNetwork>();
+                else
+                    facade.adNetwork = &node.AddChild("Max").Add<MaxAdNetwork>();
+            },
+            nullptr, "AdsManager");
+        ads = root.Get<AdsManager>();
+        EventManager::DoFireConsentGathered();
+        Run(6);
+        EventManager::DoFireLevelLoaded();
+        ads->ShowBanner();
+        Run(1);
+        EXPECT_TRUE(Sdk(network).IsVisible(AdvertSdk::Format::Banner));
+        ads->ShowMRec("test");
+        ads->HideMRec();
+        Engine::Reset();
+        Tween::Install();
+    }
 }
