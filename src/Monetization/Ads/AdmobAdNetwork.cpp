@@ -239,10 +239,12 @@ void AdmobAdNetwork::LoadInterstitialAd() {
              EventManager::DoFireAdmobInterAdClosed();
              LoadInterstitialAd();
          }),
-         .showFailed = Guarded([](const std::string&) {
+         .showFailed = Guarded([this](const std::string&) {
              AdsReports::Send({.kind = AdsReportKind::InterVideoDisplayFailed, .network = AdNetwork::AdmobAdNetwork});
              // Not a close: nothing was watched, though the facade must let the caller go on.
              interstitialShowFailedEvent.Invoke();
+             // The failed advert is spent; without a new one no interstitial would come for the rest of the run.
+             LoadInterstitialAd();
          }),
          .paid = Guarded([this](double revenue) { ReportRevenue(revenue, interImp); })});
 }
@@ -277,9 +279,11 @@ void AdmobAdNetwork::LoadRewardedAd() {
                     });
                 }),
                 .showFailed = Guarded([this](const std::string&) {
-                    NextFrame([] {
+                    NextFrame([this] {
                         AdsReports::Send(
                             {.kind = AdsReportKind::RewardedVideoDisplayFailed, .network = AdNetwork::AdmobAdNetwork});
+                        // No close follows a failure, and the failed advert is spent: load the next one here.
+                        LoadRewardedAd();
                     });
                 }),
                 .rewarded = Guarded([this] { rewardVideoFlag = true; }),

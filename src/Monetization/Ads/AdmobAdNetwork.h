@@ -14,9 +14,10 @@
 
 /// The ad network that runs on every device and alone serves app-open adverts. After its start it creates the
 /// banner and loads it hidden, then loads an app-open advert, an interstitial and a rewarded advert a second apart;
-/// each full-screen advert loads again after it closes, and a failed interstitial or rewarded load is retried after
-/// 2, 4, 8, 16, 32 and then 64 s. It hands full-screen results to the facade through the hub: an interstitial's
-/// close, a rewarded advert's close, and (after the frame that handled it) a reward as the caller's true.
+/// each full-screen advert loads again after it closes or fails to show, and a failed interstitial or rewarded load is
+/// retried after 2, 4, 8, 16, 32 and then 64 s. It hands full-screen results to the facade through the hub: an
+/// interstitial's close, a rewarded advert's close, and (after the frame that handled it) a reward as the caller's
+/// true.
 class AdmobAdNetwork : public IAdNetwork {
 public:
     /// A held app-open advert older than this is not shown; a new one is loaded instead.

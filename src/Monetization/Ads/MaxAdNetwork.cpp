@@ -66,6 +66,9 @@ void MaxAdNetwork::LoadInterstitialAd() {
                             AdsReports::Send(
                                 {.kind = AdsReportKind::InterVideoDisplayFailed, .network = AdNetwork::MaxAdNetwork});
                         interstitialDisplayFailedEvent.Invoke();
+                        // The failed advert is spent: without a new one this network would serve no interstitial
+                        // for the rest of the run.
+                        LoadInterstitialAd();
                     }),
                     .paid =
                         [](double revenue) {

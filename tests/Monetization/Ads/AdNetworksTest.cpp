@@ -91,6 +91,30 @@ TEST_F(AdNetworksTest, FailedLoadsBackOffUpToAMinuteAndASuccessStartsOver) {
     }
 }
 
+// An advert that fails to show is spent; each network loads the next one at once, so that one failure does not end
+// that kind of advert for the rest of the run.
+TEST_F(AdNetworksTest, AnAdvertThatFailsToShowIsReplaced) {
+    struct Case {
+        const char* network;
+        Format format;
+    };
+    for (const Case& c : {Case{"direct", Format::Interstitial}, Case{"direct", Format::Rewarded},
+                          Case{"mediation", Format::Interstitial}, Case{"mediation", Format::Rewarded}}) {
+        SCOPED_TRACE(testing::Message() << c.network << " " << FormatKey(c.format));
+        if (std::string_view(c.network) == "direct")
+            Make<AdmobAdNetwork>(c.network);
+        else
+            Make<MaxAdNetwork>(c.network);
+        sdk->listeners[c.format].loaded();
+        const size_t loads = sdk->loadTimes[c.format].size();
+        sdk->listeners[c.format].showFailed("no fill");
+        Run(0.1);
+        EXPECT_EQ(sdk->loadTimes[c.format].size(), loads + 1);
+        Engine::Reset();
+        Tween::Install();
+    }
+}
+
 // Two reward notices before the network hands the reward on still pay the caller once, after the network's delay.
 TEST_F(AdNetworksTest, ARewardReachesTheCallerOnceAfterTheNetworksDelay) {
     struct Case {
