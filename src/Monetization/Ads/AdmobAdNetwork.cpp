@@ -219,8 +219,12 @@ void AdmobAdNetwork::LoadAppOpenAd() {
 }
 
 void AdmobAdNetwork::ShowAppOpen() {
-    if (IsAppOpenAdAvailable() && !isShowingAppOpenAd && Sdk().IsReady(Format::AppOpen))
+    if (IsAppOpenAdAvailable() && !isShowingAppOpenAd && Sdk().IsReady(Format::AppOpen)) {
         Sdk().Show(Format::AppOpen, "");
+        return;
+    }
+    // A failed load is not retried and a stale advert is not shown: ask for a fresh one for the next return.
+    if (!isShowingAppOpenAd) LoadAppOpenAd();
 }
 
 // Interstitial ------------------------------------------------------------------------------------------------------

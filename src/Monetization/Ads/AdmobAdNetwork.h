@@ -55,7 +55,7 @@ public:
 
     /// Fills the ad unit ids from the deployment's settings.
     void SetUpAdKeys();
-    /// Loads an app-open advert unless a fresh one is held; a failed load is not retried.
+    /// Loads an app-open advert unless a fresh one is held; after a failed load the next attempt to show asks again.
     void LoadAppOpenAd();
     /// An app-open advert is held and is less than four hours old.
     bool IsAppOpenAdAvailable() const;

@@ -21,6 +21,7 @@ public:
     std::map<Format, std::vector<double>> loadTimes;  // game seconds of each load
     std::map<Format, bool> ready;
     std::vector<bool> starts;  // the consent each start was given
+    std::vector<Format> shows;
 
     void Start(bool personalised, std::vector<std::string>, std::function<void(bool)> done) override {
         starts.push_back(personalised);
@@ -32,7 +33,7 @@ public:
         ready[format] = false;
     }
     bool IsReady(Format format) const override { return ready.contains(format) && ready.at(format); }
-    void Show(Format, const std::string&) override {}
+    void Show(Format format, const std::string&) override { shows.push_back(format); }
     void Hide(Format) override {}
     void Destroy(Format) override {}
     std::string CountryCode() const override { return "FR"; }
@@ -110,6 +111,35 @@ TEST_F(AdNetworksTest, AnAdvertThatFailsToShowIsReplaced) {
         sdk->listeners[c.format].showFailed("no fill");
         Run(0.1);
         EXPECT_EQ(sdk->loadTimes[c.format].size(), loads + 1);
+        Engine::Reset();
+        Tween::Install();
+    }
+}
+
+// A welcome-back advert is shown only while fresh; a stale one, or none after a failed load, is asked for anew so
+// that a later return has one.
+TEST_F(AdNetworksTest, TheWelcomeBackAdvertIsShownFreshAndAskedForAgainOtherwise) {
+    struct Case {
+        const char* name;
+        bool loaded;
+        double ageHours;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"fresh", true, 3.9, true}, Case{"stale", true, 4.1, false}, Case{"failed load", false, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        auto& network = Make<AdmobAdNetwork>("direct");
+        if (c.loaded) {
+            sdk->listeners[Format::AppOpen].loaded();
+            sdk->ready[Format::AppOpen] = true;
+            network.AgeAppOpenAd(c.ageHours);
+        } else {
+            sdk->listeners[Format::AppOpen].loadFailed("no fill");
+        }
+        const size_t loads = sdk->loadTimes[Format::AppOpen].size();
+        network.ShowAppOpen();
+        EXPECT_EQ(sdk->shows.size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(sdk->loadTimes[Format::AppOpen].size(), loads + (c.shown ? 0 : 1));
         Engine::Reset();
         Tween::Install();
     }
