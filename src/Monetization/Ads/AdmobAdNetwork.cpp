@@ -41,6 +41,30 @@ void AdmobAdNetwork::InitAdmob(bool hasConsent) {
     Sdk().Start(hasConsent, std::move(testDevices), Guarded([this](bool) { Routines::Start(*this, StartUp()); }));
 }
 
+void AdmobAdNetwork::ShowConsentBeforeInit() {
+    // The SDK starts with whatever the service holds once it no longer asks for the form.
+    const auto startWithStoredConsent = [this] { InitAdmob(ConsentService::Status() != ConsentStatus::Required); };
+    ConsentRequest request{.debugGeography = DebugGeography::EEA, .testDeviceHashedIds = {"TEST-DEVICE-HASHED-ID"}};
+    ConsentService::RequestInfoUpdate(*this, request, Guarded([this, startWithStoredConsent](ConsentAnswer error) {
+        if (error) Log::Error("{}", error->message);
+        if (ConsentService::Status() != ConsentStatus::Required) return startWithStoredConsent();
+        if (!ConsentService::IsConsentFormAvailable()) return;
+        ConsentService::LoadForm(
+            *this, Guarded([this, startWithStoredConsent](std::shared_ptr<ConsentForm> form, ConsentAnswer loadError) {
+                if (loadError) Log::Error("{}", loadError->message);
+                _consentForm = std::move(form);
+                if (ConsentService::Status() != ConsentStatus::Required || !_consentForm)
+                    return startWithStoredConsent();
+                _consentForm->Show(*this, Guarded([startWithStoredConsent](ConsentAnswer dismissError) {
+                    if (dismissError)
+                        Log::Error("{}", dismissError->message);
+                    else
+                        startWithStoredConsent();
+                }));
+            }));
+    }));
+}
+
 Routine AdmobAdNetwork::StartUp() {
     CreateBanner();
     LoadAndHideBanner();
@@ -195,8 +219,12 @@ void AdmobAdNetwork::LoadAppOpenAd() {
 }
 
 void AdmobAdNetwork::ShowAppOpen() {
-    if (IsAppOpenAdAvailable() && !isShowingAppOpenAd && Sdk().IsReady(Format::AppOpen))
+    if (IsAppOpenAdAvailable() && !isShowingAppOpenAd && Sdk().IsReady(Format::AppOpen)) {
         Sdk().Show(Format::AppOpen, "");
+        return;
+    }
+    // A failed load is not retried and a stale advert is not shown: ask for a fresh one for the next return.
+    if (!isShowingAppOpenAd) LoadAppOpenAd();
 }
 
 // Interstitial ------------------------------------------------------------------------------------------------------
@@ -215,10 +243,12 @@ void AdmobAdNetwork::LoadInterstitialAd() {
              EventManager::DoFireAdmobInterAdClosed();
              LoadInterstitialAd();
          }),
-         .showFailed = Guarded([](const std::string&) {
+         .showFailed = Guarded([this](const std::string&) {
              AdsReports::Send({.kind = AdsReportKind::InterVideoDisplayFailed, .network = AdNetwork::AdmobAdNetwork});
              // Not a close: nothing was watched, though the facade must let the caller go on.
              interstitialShowFailedEvent.Invoke();
+             // The failed advert is spent; without a new one no interstitial would come for the rest of the run.
+             LoadInterstitialAd();
          }),
          .paid = Guarded([this](double revenue) { ReportRevenue(revenue, interImp); })});
 }
@@ -253,9 +283,11 @@ void AdmobAdNetwork::LoadRewardedAd() {
                     });
                 }),
                 .showFailed = Guarded([this](const std::string&) {
-                    NextFrame([] {
+                    NextFrame([this] {
                         AdsReports::Send(
                             {.kind = AdsReportKind::RewardedVideoDisplayFailed, .network = AdNetwork::AdmobAdNetwork});
+                        // No close follows a failure, and the failed advert is spent: load the next one here.
+                        LoadRewardedAd();
                     });
                 }),
                 .rewarded = Guarded([this] { rewardVideoFlag = true; }),

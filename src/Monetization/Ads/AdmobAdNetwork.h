@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Kit/ObserverSystem/Event.h"
@@ -9,12 +10,14 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Scene/Routine.h"
 #include "Platform/Services/AdvertSdk.h"
+#include "Platform/Services/ConsentService.h"
 
 /// The ad network that runs on every device and alone serves app-open adverts. After its start it creates the
 /// banner and loads it hidden, then loads an app-open advert, an interstitial and a rewarded advert a second apart;
-/// each full-screen advert loads again after it closes, and a failed interstitial or rewarded load is retried after
-/// 2, 4, 8, 16, 32 and then 64 s. It hands full-screen results to the facade through the hub: an interstitial's
-/// close, a rewarded advert's close, and (after the frame that handled it) a reward as the caller's true.
+/// each full-screen advert loads again after it closes or fails to show, and a failed interstitial or rewarded load is
+/// retried after 2, 4, 8, 16, 32 and then 64 s. It hands full-screen results to the facade through the hub: an
+/// interstitial's close, a rewarded advert's close, and (after the frame that handled it) a reward as the caller's
+/// true.
 class AdmobAdNetwork : public IAdNetwork {
 public:
     /// A held app-open advert older than this is not shown; a new one is loaded instead.
@@ -52,7 +55,7 @@ public:
 
     /// Fills the ad unit ids from the deployment's settings.
     void SetUpAdKeys();
-    /// Loads an app-open advert unless a fresh one is held; a failed load is not retried.
+    /// Loads an app-open advert unless a fresh one is held; after a failed load the next attempt to show asks again.
     void LoadAppOpenAd();
     /// An app-open advert is held and is less than four hours old.
     bool IsAppOpenAdAvailable() const;
@@ -64,6 +67,10 @@ public:
     void LoadMREC();
     /// Writes a debug line when debugLogs is on.
     void DebugMsg(std::string_view text) const;
+    /// A start that settles consent itself first, as a device in the consent region would see it: the form is
+    /// shown when the service requires it, and the SDK starts once it is answered or not needed. The game settles
+    /// consent before the facade starts any network, so nothing calls this.
+    void ShowConsentBeforeInit();
 
     // What tests and the facade may read.
     bool IsShowingAppOpenAd() const { return isShowingAppOpenAd; }
@@ -97,4 +104,5 @@ private:
     int _retryRewardedAttempt = 0, _retryInterstitialAttempt = 0;
     AdImpressionData bannerImp, mrecImp, interImp, rewardedImp, appOpenImp;
     bool rewardVideoFlag = false;
+    std::shared_ptr<ConsentForm> _consentForm;
 };

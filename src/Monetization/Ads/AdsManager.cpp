@@ -159,7 +159,7 @@ bool AdsManager::CallInterstitial(AdsPlacement placement, std::function<void()> 
         StartInterstitialTimeout();
         return true;
     } catch (const std::exception& e) {
-        AdsReports::CrashLog("call_interstitial_", e.what());
+        AdsReports::CrashLog("crashlog: call_interstitial_", e.what());
         // Nothing was started, so nothing will ever close it: the caller goes on by itself and must not find its
         // action run later, nor interstitials blocked for the rest of the run.
         StopInterstitialTimeout();
@@ -271,7 +271,7 @@ void AdsManager::ShowRewardedAd(std::string placement, std::function<void(bool)>
             if (callback) callback(false);
         }
     } catch (const std::exception& e) {
-        AdsReports::CrashLog("call_rewarded_", e.what());
+        AdsReports::CrashLog("crashlog: call_rewarded_", e.what());
     }
 }
 

@@ -92,6 +92,9 @@ public:
     /// The app-open gate: the interstitial conditions, an interstitial loaded and the app-open delay passed.
     bool CanAppOpenBeSeenAfterLastAd();
     void ShowAppOpenAd();
+    /// A mediation app-open advert was dismissed: app-open adverts are allowed again a little later. The
+    /// mediation network serves no app-open adverts, so nothing raises it.
+    void OnAppOpenDismissedEvent() { ReallowAppOpenLater(); }
 
     // Start ---------------------------------------------------------------------------------------------------------
     /// Starts the networks with the consent the player gave; every consent notice starts them again.

@@ -20,18 +20,19 @@ void AdsManager::StartShowingBanner() {
 void AdsManager::ShowBanner() {
     if (AdsState::AdsRemoved()) return;
     AdsReports::Send({.kind = AdsReportKind::BannerTried, .network = AttemptLabel()});
-    if (isMaxInitialized) {
+    if (isMaxInitialized && adNetwork) {
         if (!adNetwork->IsBannerAdLoaded()) {
             adNetwork->LoadBanner();
             return;
         }
         if (!isMaxAvailable) return;
         AdsReports::Send({.kind = AdsReportKind::BannerLoadSuccess, .network = AdNetwork::MaxAdNetwork});
-        admobAdNetwork->HideBanner();
+        if (admobAdNetwork) admobAdNetwork->HideBanner();
         adNetwork->ShowBanner();
         return;
     }
     Log::Info(">>> ads manager admob banner");
+    if (!admobAdNetwork) return;
     if (!admobAdNetwork->IsBannerAdLoaded()) {
         admobAdNetwork->LoadBanner();
         return;
@@ -43,8 +44,8 @@ void AdsManager::ShowBanner() {
 
 // A mediation banner that finishes loading after it was asked for is shown at once, while the banner is allowed.
 void AdsManager::Banner_OnAMaxdLoadedEvent() {
-    if (AdsState::AdsRemoved() || !canShowBanner) return;
-    admobAdNetwork->HideBanner();
+    if (AdsState::AdsRemoved() || !canShowBanner || !adNetwork) return;
+    if (admobAdNetwork) admobAdNetwork->HideBanner();
     adNetwork->ShowBanner();
 }
 
@@ -64,15 +65,15 @@ void AdsManager::ResetBannerState() {
 
 void AdsManager::ShowMRec(std::string placement) {
     HideBanner();
-    if (isMaxAvailable && adNetwork->IsMrecAdLoaded())
+    if (isMaxAvailable && adNetwork && adNetwork->IsMrecAdLoaded())
         adNetwork->ShowMRec(placement);
-    else if (admobAdNetwork->IsMrecAdLoaded())
+    else if (admobAdNetwork && admobAdNetwork->IsMrecAdLoaded())
         admobAdNetwork->ShowMRec(placement);
 }
 
 void AdsManager::HideMRec() {
-    if (isMaxInitialized) adNetwork->HideMRec();
-    admobAdNetwork->HideMRec();
+    if (isMaxInitialized && adNetwork) adNetwork->HideMRec();
+    if (admobAdNetwork) admobAdNetwork->HideMRec();
     ShowBanner();
 }
 

@@ -72,6 +72,6 @@ void AdsReports::Send(AdsReport report) {
     if (auto handler = sink) handler(report);
 }
 
-void AdsReports::CrashLog(std::string_view call, std::string_view what) {
-    Send({.kind = AdsReportKind::CrashLog, .text = fmt::format("crashlog: {}{}", call, what)});
+void AdsReports::CrashLog(std::string_view name, std::string_view what) {
+    Send({.kind = AdsReportKind::CrashLog, .text = fmt::format("{}{}", name, what)});
 }

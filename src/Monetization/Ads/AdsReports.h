@@ -68,6 +68,6 @@ public:
 
     /// Sends one report to the analytics, then to the sink when one listens.
     static void Send(AdsReport report);
-    /// Reports that an advert call threw: "crashlog: " + `call` + the exception's text.
-    static void CrashLog(std::string_view call, std::string_view what);
+    /// Reports that an advert call threw: the event `name` (such as "crashlog: show_rewarded_") + the exception's text.
+    static void CrashLog(std::string_view name, std::string_view what);
 };

@@ -66,6 +66,9 @@ void MaxAdNetwork::LoadInterstitialAd() {
                             AdsReports::Send(
                                 {.kind = AdsReportKind::InterVideoDisplayFailed, .network = AdNetwork::MaxAdNetwork});
                         interstitialDisplayFailedEvent.Invoke();
+                        // The failed advert is spent: without a new one this network would serve no interstitial
+                        // for the rest of the run.
+                        LoadInterstitialAd();
                     }),
                     .paid =
                         [](double revenue) {
@@ -75,7 +78,7 @@ void MaxAdNetwork::LoadInterstitialAd() {
                                               .impression = {"", AdFormat::Interstitial}});
                         }});
     } catch (const std::exception& e) {
-        AdsReports::CrashLog("load_interstitial_", e.what());
+        AdsReports::CrashLog("crashlog: load_interstitial_", e.what());
     }
 }
 
@@ -90,7 +93,7 @@ void MaxAdNetwork::ShowInterstitial(std::string placement) {
     try {
         Sdk().Show(Format::Interstitial, placement);
     } catch (const std::exception& e) {
-        AdsReports::CrashLog("show_interstitial_", e.what());
+        AdsReports::CrashLog("crashlog: show_interstitial_", e.what());
         // Nothing will ever close an advert that never started: tell the facade, as a failure to show would.
         interstitialDisplayFailedEvent.Invoke();
     }
@@ -152,7 +155,7 @@ void MaxAdNetwork::ShowRewardedAd(std::string placement, std::function<void(bool
     try {
         if (Sdk().IsReady(Format::Rewarded)) Sdk().Show(Format::Rewarded, placement);
     } catch (const std::exception& e) {
-        AdsReports::CrashLog("show_rewarded_", e.what());
+        AdsReports::CrashLog("crashlog: show_rewarded_", e.what());
     }
 }
 

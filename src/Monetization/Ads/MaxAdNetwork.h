@@ -10,8 +10,8 @@
 
 /// The mediation network, started only on devices with memory to spare and preferred for interstitials, rewarded
 /// adverts and the banner once its SDK reports a successful start. It serves no app-open adverts. After the start
-/// it loads a rewarded advert at once and an interstitial a second later, reloads each after it is hidden (the
-/// rewarded one also after a failure to show) and retries failed loads after 2, 4, 8, 16, 32 and then 64 s.
+/// it loads a rewarded advert at once and an interstitial a second later, reloads each after it is hidden or
+/// fails to show, and retries failed loads after 2, 4, 8, 16, 32 and then 64 s.
 ///
 /// The SDK's notifications that the facade hears as well are raised as the static events below.
 class MaxAdNetwork : public IAdNetwork {

@@ -29,6 +29,10 @@ std::string LevelPart(int level) { return fmt::format("level_{}", level); }
 void GAManager::Initialize() {
     Log::Info(">>> GA Manager Initialize");
     // Not on the platform that asks for tracking permission first: there the permission's answer starts it.
+    InitGA();
+}
+
+void GAManager::InitGA() {
     EventManager::DoFireATTInitialized();
     GameAnalyticsService::Initialize();
     GameAnalyticsService::SubscribeToImpressions();
@@ -80,8 +84,23 @@ void GAManager::LogPuzzleFailButton(int puzzle, int button) {
 void GAManager::LogLevelCategory(int level, int category) {
     LogDesignEvent(fmt::format("level_no:level_{}:cat_{}", level, category));
 }
-void GAManager::LogMrecEvent(std::string_view what, std::string_view detail) {
-    LogDesignEvent(fmt::format("ads_mrec_{}:{}", what, detail));
+void GAManager::LogMrecTried(AdNetwork network) {
+    LogDesignEvent(std::string("ads_mrec_tried:").append(EnumName(network)));
+}
+void GAManager::LogMrecSuccess(AdNetwork network) {
+    LogDesignEvent(fmt::format("ads_mrec_success:{}", EnumName(network)));
+}
+void GAManager::LogMrecFailed(AdNetwork network) {
+    LogDesignEvent(fmt::format("ads_mrec_failed:{}", EnumName(network)));
+}
+void GAManager::LogMrecFailedToDisplay(AdNetwork network) {
+    LogDesignEvent(fmt::format("ads_mrec_failed_to_display:{}", EnumName(network)));
+}
+void GAManager::LogMrecShown(std::string_view placement, AdNetwork network) {
+    LogDesignEvent(fmt::format("ads_mrec_shown:{}: {}", placement, EnumName(network)));
+}
+void GAManager::LogMrecHide(std::string_view placement) {
+    LogDesignEvent(std::string("ui_mrec_hide:").append(placement));
 }
 
 // Behaviour analytics ------------------------------------------------------------------------------------------------
@@ -113,6 +132,18 @@ void ByteBrewAnalyticsManager::SetUserAttribute(std::string_view key, int value)
 }
 void ByteBrewAnalyticsManager::SetUserAttribute(std::string_view key, std::string_view value) {
     ByteBrewService::SetUserAttribute(key, value);
+}
+void ByteBrewAnalyticsManager::LogMrecShown(std::string_view placement) {
+    LogCustomEvent("ads_mrec_shown", {{"placement", std::string(placement)}});
+}
+void ByteBrewAnalyticsManager::LogMrecHide(std::string_view placement) {
+    LogCustomEvent("ui_mrec_hide", {{"placement", std::string(placement)}});
+}
+void ByteBrewAnalyticsManager::LogPuzzleFailButton(int puzzle, int button) {
+    LogCustomEvent("puzzle_no", {{"puzzle", std::to_string(puzzle)}, {"fail_btn", std::to_string(button)}});
+}
+void ByteBrewAnalyticsManager::LogLevelCategory(int level, int category) {
+    LogCustomEvent("level_no", {{"level", std::to_string(level)}, {"cat", std::to_string(category)}});
 }
 
 // App analytics and app events ---------------------------------------------------------------------------------------

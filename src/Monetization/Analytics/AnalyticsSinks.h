@@ -16,9 +16,13 @@ class GAManager {
 public:
     /// Starts the service and lets it hear impression revenue.
     static void Initialize();
+    /// The same start without the log line, for a build that starts the service on its own.
+    static void InitGA();
     /// The network as the service's advert events name it: "MAX" for the mediation network, else "admob".
     static std::string AdNetworkString(AdNetwork network);
     static void LogDesignEvent(std::string_view name);
+    /// The same design event, kept under the name older callers knew.
+    static void LogGADesignEvent(std::string_view name) { LogDesignEvent(name); }
     static void LogLevelStarted(int level);
     static void LogLevelCompleted(int level);
     static void LogLevelFailed(int level);
@@ -32,7 +36,12 @@ public:
     /// Design events that nothing sends.
     static void LogPuzzleFailButton(int puzzle, int button);
     static void LogLevelCategory(int level, int category);
-    static void LogMrecEvent(std::string_view what, std::string_view detail);
+    static void LogMrecTried(AdNetwork network);
+    static void LogMrecSuccess(AdNetwork network);
+    static void LogMrecFailed(AdNetwork network);
+    static void LogMrecFailedToDisplay(AdNetwork network);
+    static void LogMrecShown(std::string_view placement, AdNetwork network);
+    static void LogMrecHide(std::string_view placement);
 };
 
 /// The behaviour-analytics writers.
@@ -48,6 +57,19 @@ public:
     static void TrackRewarded(std::string_view placement, int completedLevels);
     static void SetUserAttribute(std::string_view key, int value);
     static void SetUserAttribute(std::string_view key, std::string_view value);
+    /// Advert attempt events that nothing sends.
+    static void LogRewardedTried() { LogCustomEvent("ads_rewarded_tried"); }
+    static void LogRewardedFailed() { LogCustomEvent("ads_rewarded_failed"); }
+    static void LogRewardedSuccess() { LogCustomEvent("ads_rewarded_success"); }
+    static void LogRewardedDisplayFailed() { LogCustomEvent("ads_rewarded_display_failed"); }
+    static void LogInterstitialTried() { LogCustomEvent("ads_interstitial_tried"); }
+    static void LogInterstitialFailed() { LogCustomEvent("ads_interstitial_failed"); }
+    static void LogInterstitialSuccess() { LogCustomEvent("ads_interstitial_success"); }
+    static void LogInterstitialDisplayFailed() { LogCustomEvent("ads_interstitial_display_failed"); }
+    static void LogMrecShown(std::string_view placement);
+    static void LogMrecHide(std::string_view placement);
+    static void LogPuzzleFailButton(int puzzle, int button);
+    static void LogLevelCategory(int level, int category);
 };
 
 /// The app-analytics writer.

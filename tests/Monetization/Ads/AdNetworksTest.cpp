@@ -20,15 +20,20 @@ public:
     std::map<Format, Listener> listeners;
     std::map<Format, std::vector<double>> loadTimes;  // game seconds of each load
     std::map<Format, bool> ready;
+    std::vector<bool> starts;  // the consent each start was given
+    std::vector<Format> shows;
 
-    void Start(bool, std::vector<std::string>, std::function<void(bool)> done) override { done(true); }
+    void Start(bool personalised, std::vector<std::string>, std::function<void(bool)> done) override {
+        starts.push_back(personalised);
+        done(true);
+    }
     void Load(Format format, const std::string&, Listener listener) override {
         listeners[format] = std::move(listener);
         loadTimes[format].push_back(Time::Now());
         ready[format] = false;
     }
     bool IsReady(Format format) const override { return ready.contains(format) && ready.at(format); }
-    void Show(Format, const std::string&) override {}
+    void Show(Format format, const std::string&) override { shows.push_back(format); }
     void Hide(Format) override {}
     void Destroy(Format) override {}
     std::string CountryCode() const override { return "FR"; }
@@ -87,6 +92,59 @@ TEST_F(AdNetworksTest, FailedLoadsBackOffUpToAMinuteAndASuccessStartsOver) {
     }
 }
 
+// An advert that fails to show is spent; each network loads the next one at once, so that one failure does not end
+// that kind of advert for the rest of the run.
+TEST_F(AdNetworksTest, AnAdvertThatFailsToShowIsReplaced) {
+    struct Case {
+        const char* network;
+        Format format;
+    };
+    for (const Case& c : {Case{"direct", Format::Interstitial}, Case{"direct", Format::Rewarded},
+                          Case{"mediation", Format::Interstitial}, Case{"mediation", Format::Rewarded}}) {
+        SCOPED_TRACE(testing::Message() << c.network << " " << FormatKey(c.format));
+        if (std::string_view(c.network) == "direct")
+            Make<AdmobAdNetwork>(c.network);
+        else
+            Make<MaxAdNetwork>(c.network);
+        sdk->listeners[c.format].loaded();
+        const size_t loads = sdk->loadTimes[c.format].size();
+        sdk->listeners[c.format].showFailed("no fill");
+        Run(0.1);
+        EXPECT_EQ(sdk->loadTimes[c.format].size(), loads + 1);
+        Engine::Reset();
+        Tween::Install();
+    }
+}
+
+// A welcome-back advert is shown only while fresh; a stale one, or none after a failed load, is asked for anew so
+// that a later return has one.
+TEST_F(AdNetworksTest, TheWelcomeBackAdvertIsShownFreshAndAskedForAgainOtherwise) {
+    struct Case {
+        const char* name;
+        bool loaded;
+        double ageHours;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"fresh", true, 3.9, true}, Case{"stale", true, 4.1, false}, Case{"failed load", false, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        auto& network = Make<AdmobAdNetwork>("direct");
+        if (c.loaded) {
+            sdk->listeners[Format::AppOpen].loaded();
+            sdk->ready[Format::AppOpen] = true;
+            network.AgeAppOpenAd(c.ageHours);
+        } else {
+            sdk->listeners[Format::AppOpen].loadFailed("no fill");
+        }
+        const size_t loads = sdk->loadTimes[Format::AppOpen].size();
+        network.ShowAppOpen();
+        EXPECT_EQ(sdk->shows.size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(sdk->loadTimes[Format::AppOpen].size(), loads + (c.shown ? 0 : 1));
+        Engine::Reset();
+        Tween::Install();
+    }
+}
+
 // Two reward notices before the network hands the reward on still pay the caller once, after the network's delay.
 TEST_F(AdNetworksTest, ARewardReachesTheCallerOnceAfterTheNetworksDelay) {
     struct Case {
@@ -113,6 +171,39 @@ TEST_F(AdNetworksTest, ARewardReachesTheCallerOnceAfterTheNetworksDelay) {
         sdk->listeners[Format::Rewarded].rewarded();
         Run(1);
         EXPECT_EQ(calls, 1) << "a notice without a shown advert pays nothing";
+        Engine::Reset();
+        Tween::Install();
+    }
+}
+
+// The network's own consent road: it starts its SDK once the consent service no longer asks for the form, and not
+// while the form stands open or cannot be had.
+TEST_F(AdNetworksTest, StartingBehindTheConsentFormWaitsForItsAnswer) {
+    struct Case {
+        const char* consent;
+        std::vector<bool> starts;
+    };
+    const Case cases[] = {
+        {R"({"required": false})", {true}},
+        {R"({"required": true, "answer": "accept"})", {true}},
+        {R"({"required": true, "answer": ""})", {}},
+        {R"({"required": true, "answer": "accept", "formAvailable": false})", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.consent);
+        Settings({});
+        nlohmann::json all = nlohmann::json::parse(*Assets::ReadText(StandIns::kFile));
+        all["consent"].merge_patch(nlohmann::json::parse(c.consent));
+        TempFolder::WriteFile(folder.Path() / "assets/Services/stand_ins.json", all.dump());
+        StandIns::Reload();
+        Preferences::DeleteKey(ConsentService::kPurposeConsentsKey);
+        auto owned = std::make_unique<ScriptedSdk>();
+        sdk = owned.get();
+        AdvertSdk::Set("direct", std::move(owned));
+        auto& network = SceneManager::CreateNode("Network").Add<AdmobAdNetwork>();
+        network.ShowConsentBeforeInit();
+        Run(3);
+        EXPECT_EQ(sdk->starts, c.starts);
         Engine::Reset();
         Tween::Install();
     }

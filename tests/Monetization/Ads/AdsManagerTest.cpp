@@ -2,8 +2,12 @@
 // what is counted as watched.
 
 #include "Kit/Ads/AdsState.h"
+#include "Monetization/Ads/AdmobAdNetwork.h"
 #include "Monetization/Ads/AdsFixture.h"
+#include "Monetization/Ads/EditorAdNetwork.h"
+#include "Monetization/Ads/MaxAdNetwork.h"
 #include "Monetization/Ads/TestAdvertScreen.h"
+#include "Platform/Scene/Scene.h"
 
 using namespace ads_test;
 using Placement = AdsManager::AdsPlacement;
@@ -309,4 +313,69 @@ TEST_F(AdsManagerTest, TheAppOpenAdvertWaitsForTheRunsAgeAndAnIdleInterstitial) 
     Run(1);
     EXPECT_TRUE(Sdk("direct").IsShowing());
     ASSERT_NE(TestAdvertScreen::Shared().FullScreen(), nullptr);
+}
+
+// With the SDK-less network in both places the facade still goes round: an interstitial closes by itself at once
+// (not at the 20 s time-out) and frees the next one, and a rewarded advert pays and is ready again after a reload.
+TEST_F(AdsManagerTest, TheNetworkWithoutAnSdkClosesInterstitialsAndPaysRewardsByItself) {
+    Settings({});
+    Node& root = SceneManager::Instantiate(
+        [](Node& node) {
+            auto& ads = node.Add<AdsManager>();
+            ads.adNetwork = &node.AddChild("Max").Add<EditorAdNetwork>();
+            ads.admobAdNetwork = &node.AddChild("Admob").Add<EditorAdNetwork>();
+        },
+        nullptr, "AdsManager");
+    ads = root.Get<AdsManager>();
+    EventManager::DoFireConsentGathered();
+    Run(1.1);
+    Time::ShiftWall(RemoteConfig::interstitialAdDelay + 1);
+
+    int runs = 0;
+    ASSERT_TRUE(Call(runs));
+    EXPECT_FALSE(Call(runs)) << "one is in progress";
+    Run(0.2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(ads->CanShowInterstitial());
+
+    ASSERT_TRUE(ads->IsRewardedAdLoaded());
+    std::vector<bool> results;
+    ads->ShowRewardedAd("revive", [&results](bool result) { results.push_back(result); });
+    EXPECT_FALSE(ads->IsRewardedAdLoaded());
+    Run(0.25);
+    EXPECT_TRUE(results.empty());
+    Run(0.1);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    Run(1);
+    EXPECT_TRUE(ads->IsRewardedAdLoaded());
+}
+
+// A facade wired to one network alone serves its banner and rectangle calls from it, with no call to the absent one.
+TEST_F(AdsManagerTest, AFacadeWithOneNetworkServesTheBannerFromIt) {
+    RemoteConfig::bannerStartLevel = 1;
+    for (const char* network : {"direct", "mediation"}) {
+        SCOPED_TRACE(network);
+        Settings({});
+        const bool direct = std::string_view(network) == "direct";
+        Node& root = SceneManager::Instantiate(
+            [direct](Node& node) {
+                auto& facade = node.Add<AdsManager>();
+                if (direct)
+                    facade.admobAdNetwork = &node.AddChild("Admob").Add<AdmobAdNetwork>();
+                else
+                    facade.adNetwork = &node.AddChild("Max").Add<MaxAdNetwork>();
+            },
+            nullptr, "AdsManager");
+        ads = root.Get<AdsManager>();
+        EventManager::DoFireConsentGathered();
+        Run(6);
+        EventManager::DoFireLevelLoaded();
+        ads->ShowBanner();
+        Run(1);
+        EXPECT_TRUE(Sdk(network).IsVisible(AdvertSdk::Format::Banner));
+        ads->ShowMRec("test");
+        ads->HideMRec();
+        Engine::Reset();
+        Tween::Install();
+    }
 }
