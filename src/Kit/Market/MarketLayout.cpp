@@ -27,10 +27,9 @@ namespace {
 using namespace Theme::Metrics;
 /// A card's buy button: smaller than a popup's, so the offer's words keep the card's width.
 constexpr Vec2 kCardButton{280, 124};
-// The list scrolls: three cards and a half in view keep the popup, ribbon and all, below the currency bar on a 9:16
-// window, lowered by kLowered into the room above the dimmed tab bar.
+// The list scrolls: three cards and a half in view let the popup, ribbon and all, keep below the currency bar on a
+// 9:16 window.
 constexpr float kListHeight = 1000;
-constexpr float kLowered = 110;
 // Room around the list's cards, so that the mask does not cut their rims.
 constexpr float kListEndRoom = 10;
 constexpr float kListWidth = kPopupWidth - 2 * (kFrame + kBodyPadding);
@@ -84,7 +83,6 @@ Theme::Box OfferList(Theme::Box& body, MarketViewRefs& refs) {
 MarketView& BuildMarketLayout(Node& root) {
     root.SetName("Coins");
     auto popup = Theme::Popup(root, "Market.Title");
-    popup.panel->Get<UIRect>()->SetAnchoredPosition({0, kPopupRaise - kLowered});
     auto& refs = root.Add<MarketViewRefs>();
     refs.CloseButton = popup.CloseButton("CloseButton");
     refs.Cash = popup.body.Pill("coin", "Cash")->text;
