@@ -31,6 +31,7 @@
 #include "Scripts/UI/Route/RouteLevelDirector.h"
 #include "Scripts/UI/Route/RouteMenuLayout.h"
 #include "Scripts/UI/Route/RouteMenuParts.h"
+#include "Theme/Metrics.h"
 #include "Theme/Palette.h"
 
 namespace {
@@ -66,7 +67,7 @@ Node& BuildPopupHolder(UIRect& canvas) {
     UIRect& background = UIRect::Create(holder.node(), "FadeBackground");
     background.Stretch();
     UIRect& dim = UIRect::Create(background.node(), "Dim");
-    dim.Stretch();
+    dim.Stretch(Vec4(-Theme::Metrics::kDimReach));  // past the portrait column: a wide window dims edge to edge
     Image& shade = dim.node().Add<Image>();
     shade.color = Theme::Palette::kDim;
     shade.color.a = 0;

@@ -142,7 +142,7 @@ void BuildBoosters(Node& root, ScrewPuzzleController& controller) {
         Theme::SetButtonSize(button, Vec2(kBoosterSide));
         controller.*booster.target = &button;
         UIRect& caption = Place(place.node(), "Caption", Vec2(0.5f), {0, -kBoosterCaptionDrop}, kBoosterCaption);
-        Label(caption.node(), TextStyle::Caption, booster.caption);
+        Label(caption.node(), TextStyle::Label, booster.caption);
     }
 }
 

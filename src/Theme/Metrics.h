@@ -31,6 +31,14 @@ inline constexpr float kFrameBase = 22;
 inline constexpr float kRibbonRoom = 118;
 inline constexpr Vec2 kRibbon{700, 150};
 inline constexpr float kRibbonLip = 14;
+/// A popup's dim reaches this far past the portrait column, so that a wide window is dimmed from edge to edge.
+inline constexpr float kDimReach = 4000;
+/// The ribbon's centre sits this far below the panel's top edge.
+inline constexpr float kRibbonDrop = 14;
+/// A popup keeps its ribbon below this band at the top of the screen, where the currency bar stands over it, and its
+/// bottom this far above the screen's foot.
+inline constexpr float kTopBarRoom = 215;
+inline constexpr float kPopupFootRoom = 30;
 inline constexpr float kBodyPadding = 44;
 inline constexpr float kBodySpacing = 38;
 inline constexpr float kRowSpacing = 28;

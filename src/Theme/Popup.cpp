@@ -17,14 +17,10 @@
 namespace Theme {
 namespace {
 using namespace Metrics;
-/// The dim reaches past the portrait column, so that a wide window is dimmed from edge to edge.
-constexpr float kDimReach = 4000;
 /// Where the close button's centre sits from the panel's top-right corner.
 constexpr Vec2 kCloseOffset{-18, -18};
 /// The panel casts a soft shadow this far down onto the dimmed screen.
 constexpr float kShadowDrop = 26;
-/// The ribbon's centre sits this far below the panel's top edge.
-constexpr float kRibbonDrop = 14;
 
 Image& Decoration(Image& image) {
     image.node().Add<LayoutElement>().SetIgnoreLayout(true);

@@ -1,8 +1,12 @@
 #include "Theme/PopupTransition.h"
 
+#include <algorithm>
+
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/UIRect.h"
+#include "Theme/Metrics.h"
 
 namespace Theme {
 
@@ -11,6 +15,7 @@ void PopupTransition::Show(std::function<void()> onCompleted) {
     _inTransition = true;
     if (!node().ActiveSelf()) node().SetActive(true);
     Stop();
+    KeepClearOfTopBar();
     Settle(kStartScale, 0, false);
     auto setAlpha = [this](float alpha) {
         if (dimGroup) dimGroup->alpha = alpha;
@@ -62,6 +67,23 @@ void PopupTransition::OnDisable() {
     Stop();
     Settle(1, 1, true);
     _inTransition = false;
+}
+
+void PopupTransition::KeepClearOfTopBar() {
+    auto* rect = panel ? panel->Get<UIRect>() : nullptr;
+    const auto* area = Get<UIRect>();
+    if (!rect || !area || rect->AnchorMin() != Vec2(0.5f) || rect->AnchorMax() != Vec2(0.5f)) return;
+    rect->WorldRect();  // runs a pending layout: the panel takes the height of what it holds now
+    if (!_restY) _restY = rect->AnchoredPosition().y;
+    using namespace Metrics;
+    const float half = rect->Size().y * (1 - rect->Pivot().y);
+    const float below = rect->Size().y - half;
+    const float room = area->Size().y / 2;
+    const float ribbonTop = half + kRibbon.y / 2 - kRibbonDrop;
+    float y = std::min(*_restY, room - kTopBarRoom - ribbonTop);
+    y = std::max(y, -room + kPopupFootRoom + below);
+    y = std::min(y, *_restY);
+    if (y != rect->AnchoredPosition().y) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
 }
 
 void PopupTransition::Stop() {

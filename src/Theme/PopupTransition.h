@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Kit/UIView/IWendrelUIAnimation.h"
@@ -15,6 +16,9 @@ namespace Theme {
 
 /// How a popup comes and goes: the dim fades in over the screen while the panel grows from 0.8 with a slight
 /// overshoot; the panel takes no touches until it has settled. It runs in real time.
+///
+/// As it opens, a panel too tall for its place on a short window is lowered, so that its ribbon stays clear of the
+/// currency bar at the top (which stands over popups), as far as its bottom stays on screen.
 class PopupTransition : public Component, public IWendrelUIAnimation {
 public:
     static constexpr float kStartScale = 0.8f;
@@ -42,10 +46,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void KeepClearOfTopBar();
     void Stop();
     void Settle(float scale, float alpha, bool interactable);
 
     bool _inTransition = false;
+    /// Where the panel was placed to stand, before any lowering.
+    std::optional<float> _restY;
     std::vector<TweenHandle> _tweens;
 };
 

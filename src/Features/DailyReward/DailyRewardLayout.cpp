@@ -29,15 +29,18 @@ namespace {
 using Theme::Palette;
 // Four slots a row fit the popup's body (784 wide) with room between them, each tall enough for the day, the
 // picture, the amount, the claim button and the progress bar, none over another.
-constexpr Vec2 kSlotSize{184, 360};
+constexpr Vec2 kSlotSize{184, 376};
 constexpr Vec2 kSlotSpacing{14, 22};
 constexpr int kColumns = 4;
 constexpr float kSlotRadius = 34;
 constexpr float kSlotRim = 6;
 constexpr float kIconSide = 110;
-constexpr float kStateHeight = 96;
+constexpr float kStateHeight = Theme::Metrics::kMinTouch;
 constexpr float kStateIconSide = 72;
-constexpr Vec2 kClaimButton{160, 96};
+// As wide as the slot lets it be and a full touch high, so that the advert's mark and the word beside it stay
+// readable on a narrow window.
+constexpr Vec2 kClaimButton{kSlotSize.x - 12, Theme::Metrics::kMinTouch};
+constexpr float kClaimLabelMargin = 14;
 constexpr float kBarWidth = 150;
 constexpr float kBarHeight = 30;
 /// Clear of the claim button's lip above it.
@@ -95,6 +98,10 @@ void BuildDailyRewardItem(Node& root, int index) {
     Node& current = StatePart(state.node(), "current");
     Button& claim = Theme::MakeButton(current, "DailyReward.Claim", ButtonStyle::Advert, box.RefName("btnClaim"));
     Theme::SetButtonSize(claim, kClaimButton);
+    // The button is narrow for its mark and word: the label reaches nearer its round ends than a wide button's, which
+    // at this height still keeps the letters clear of the curve.
+    if (Text* label = Theme::LabelOf(claim))
+        label->node().Get<UIRect>()->Stretch({kClaimLabelMargin, 0, kClaimLabelMargin, 4});
     item.current = current;
     Node& claimed = StatePart(state.node(), "claimed");
     StateIcon(claimed, "check");

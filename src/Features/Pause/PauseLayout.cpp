@@ -18,6 +18,8 @@
 namespace {
 using namespace Theme::Metrics;
 constexpr Vec2 kSmallButton{300, kMinTouch};
+// Wide enough for the longer translations of its one line ("プライバシーポリシー") to stay readable.
+constexpr Vec2 kFooterButton{480, kMinTouch};
 
 Theme::Box Column(Theme::Box& parent, float spacing = kBodySpacing) {
     return Theme::Box::Column(parent.node(), parent.Owner(), spacing);
@@ -34,7 +36,7 @@ void BuildSettings(Theme::Box& body, PauseViewRefs& refs) {
 
     Theme::Box footer = Column(panel, 8);
     refs.btnPrivacyPolicy = footer.Button("Pause.Privacy", ButtonStyle::Neutral, "btnPrivacyPolicy");
-    Theme::SetButtonSize(*refs.btnPrivacyPolicy, kSmallButton);
+    Theme::SetButtonSize(*refs.btnPrivacyPolicy, kFooterButton);
     // The version line is the developer panel's hidden target: a plain text that happens to take taps.
     refs.txtVersion = footer.Text(TextStyle::Caption, {}, "txtVersion");
     auto& target = refs.txtVersion->node().Add<Button>();

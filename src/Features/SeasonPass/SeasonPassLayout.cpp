@@ -228,10 +228,12 @@ void BuildHeader(Node& column, SeasonPassViewRefs& refs) {
     refs.infoBtn = keys.IconButton("gift", ButtonStyle::Round, "infoBtn");
 
     Theme::Box tracks = header.Row(kDiamond + 80);
-    tracks.Text(TextStyle::Heading, "SeasonPass.Free");
+    // The tracks' names head narrow columns: on one line, shrunk if need be, since a word in Japanese would otherwise
+    // break between any two of its letters.
+    tracks.Text(TextStyle::Heading, "SeasonPass.Free")->SetWrap(false);
     refs.activateGoldPassBtn = tracks.Button("SeasonPass.GetGold", ButtonStyle::Booster, "activateGoldPassBtn");
     Theme::SetButtonSize(*refs.activateGoldPassBtn, {380, 130});
-    tracks.Text(TextStyle::Heading, "SeasonPass.Gold");
+    tracks.Text(TextStyle::Heading, "SeasonPass.Gold")->SetWrap(false);
 }
 
 /// A panel over the screen: a popup of its own, hidden until its button opens it.

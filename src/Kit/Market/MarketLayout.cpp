@@ -27,7 +27,9 @@ namespace {
 using namespace Theme::Metrics;
 /// A card's buy button: smaller than a popup's, so the offer's words keep the card's width.
 constexpr Vec2 kCardButton{280, 124};
-constexpr float kListHeight = 1180;
+// The list scrolls: three cards and a half in view let the popup, ribbon and all, keep below the currency bar on a
+// 9:16 window.
+constexpr float kListHeight = 1000;
 // Room around the list's cards, so that the mask does not cut their rims.
 constexpr float kListEndRoom = 10;
 constexpr float kListWidth = kPopupWidth - 2 * (kFrame + kBodyPadding);

@@ -52,7 +52,8 @@ void ScrewBox::Lock() {
 void ScrewBox::OnScrewBoxCameraSet(Camera* camera) {
     const MeshRenderer* body = screwBoxSpriteRenderer.Get();
     if (!camera || !body) return;
-    const Vec2 world = CommonUtil::GetScreenSizeWorld(camera->orthographicSize, camera->Aspect());
+    const Vec2 world = CommonUtil::GetScreenSizeWorld(camera->orthographicSize,
+                                                      CommonUtil::ColumnAspect(camera->Aspect(), camera->viewport.w));
     const Vec3 extents = body->WorldBounds().extents;
     const Vec3 local = node().LocalScale();
     if (extents.x <= 0 || extents.y <= 0) return;

@@ -79,7 +79,8 @@ void ScrewBoxManager::OnDestroy() {
 
 void ScrewBoxManager::OnScrewBoxCameraSet(Camera* camera) {
     if (!camera) return;
-    const Vec2 world = CommonUtil::GetScreenSizeWorld(camera->orthographicSize, camera->Aspect());
+    const Vec2 world = CommonUtil::GetScreenSizeWorld(camera->orthographicSize,
+                                                      CommonUtil::ColumnAspect(camera->Aspect(), camera->viewport.w));
     _screwBoxDistance = kBoxDistanceShare * world.x;
     _screwBoxPositionY = kBoxRowShare * world.y;
     if (Node* container = screwPortsContainer.Get()) {

@@ -59,7 +59,8 @@ void ScrewBoxUI::OnCameraSet(Camera* camera) {
     const MeshRenderer* body = screwBoxSpriteRenderer.Get();
     UIRect* rect = unlockByAdsButtonRT.Get();
     if (!camera || !body || !rect) return;
-    const Vec2 world = CommonUtil::GetScreenSizeWorld(camera->orthographicSize, camera->Aspect());
+    const Vec2 world = CommonUtil::GetScreenSizeWorld(camera->orthographicSize,
+                                                      CommonUtil::ColumnAspect(camera->Aspect(), camera->viewport.w));
     const Vec3 extents = body->WorldBounds().extents;
     if (world.x <= 0 || extents.x <= 0) return;
     const float width = 2 * extents.x / world.x * kWidthOverBox * CanvasSizeOf(rect->node()).x;

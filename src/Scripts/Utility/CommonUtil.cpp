@@ -1,10 +1,13 @@
 #include "Scripts/Utility/CommonUtil.h"
 
+#include <algorithm>
+
 #include "Kit/Configurations/Configs.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Tween/Tween.h"
+#include "Platform/UI/Canvas.h"
 
 namespace {
 
@@ -45,6 +48,11 @@ GameEnum::LevelDifficulty CommonUtil::GetLevelDifficulty(int level) {
 Vec2 CommonUtil::GetScreenSizeWorld(float orthographicSize, float aspect) {
     const float height = 2 * orthographicSize;
     return {height * aspect, height};
+}
+
+float CommonUtil::ColumnAspect(float aspect, float heightShare) {
+    if (heightShare <= 0) return aspect;
+    return std::min(aspect, Canvas::kPortraitAspect / heightShare);
 }
 
 void CommonUtil::OnHitColorEffect(const Tracked& owner, std::function<void(Vec4)> setAlbedo, Vec4 startColor,

@@ -36,6 +36,10 @@ public:
 
     /// What an orthographic camera sees, in world units: (height x aspect, height) with height = 2 x size.
     static Vec2 GetScreenSizeWorld(float orthographicSize, float aspect);
+    /// The aspect of the part of a camera's view (of `aspect`, `heightShare` of the window high) that the interface's
+    /// portrait column covers: the view's own on a window no wider than the column, narrower on a wide one. Rows of
+    /// things laid out across the view use it to stay under the interface that goes with them.
+    static float ColumnAspect(float aspect, float heightShare);
 
     /// A colour flash on a renderer's "_Albedo": `setAlbedo` is handed every colour from `startColor` to `endColor`
     /// and back (two yoyo cycles of `duration`, scaled time, default ease); the tween, owned by `owner`, is appended

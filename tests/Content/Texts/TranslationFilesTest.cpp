@@ -11,7 +11,9 @@
 #include "Kit/Configurations/GameConstants.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Log.h"
+#include "Platform/UI/Font.h"
 #include "Platform/UI/Localization.h"
+#include "Platform/UI/RichText.h"
 #include "Scripts/Common/GameLanguage.h"
 
 namespace {
@@ -54,6 +56,28 @@ TEST(TranslationFilesTest, EveryLanguageHasEnglishKeysAndPlaces) {
             EXPECT_FALSE(found->second.empty()) << key;
         }
         for (const auto& [key, text] : table) EXPECT_TRUE(english.contains(key)) << "not in English: " << key;
+    }
+}
+
+// Every letter of every language is in the typeface, in each of its weights, so that no text shows
+// an empty box in its place (as a full-width plus once did in Japanese).
+TEST(TranslationFilesTest, EveryLetterHasAGlyph) {
+    static const std::regex markup(R"(<[^>]+>)");
+    for (std::string_view language : GameConstants::AvailableLanguages) {
+        const std::string_view code = GameLanguage::CodeOf(language);
+        SCOPED_TRACE(std::string(code));
+        for (const auto& [key, text] : Load(code)) {
+            const std::u32string letters = DecodeUtf8(std::regex_replace(text, markup, ""));
+            for (FontWeight weight : {FontWeight::Regular, FontWeight::Medium, FontWeight::Bold, FontWeight::ExtraBold,
+                                      FontWeight::Black}) {
+                Font* font = Font::Get(weight);
+                ASSERT_NE(font, nullptr);
+                for (char32_t c : letters) {
+                    if (c == U'\n' || c == U' ') continue;
+                    EXPECT_TRUE(font->HasGlyph(c)) << key << ": U+" << std::hex << uint32_t(c) << std::dec;
+                }
+            }
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/UI.h"
 #include "Scripts/Data/UserResourcesManager.h"
 #include "Scripts/Data/Vector2Variable.h"
 #include "Scripts/UI/Widgets/CoinContainerUI.h"
@@ -399,11 +400,18 @@ TEST_F(WidgetsTest, SlideTransitionEntersFromTheRightAndLeavesToTheLeft) {
 
 TEST_F(WidgetsTest, SafeAreaAnchorsAPanelToTheClearPartOfTheScreen) {
     struct Case {
+        Vec2 screen;
         std::optional<PixelRect> safe;
         Vec2 min, max;
     };
-    for (const Case& c :
-         {Case{std::nullopt, {0, 0}, {1, 1}}, Case{PixelRect{0, 48, 540, 852}, {0, 0.05f}, {1, 0.9375f}}}) {
+    // A landscape window keeps the canvas in a portrait column: the panel stays in it, not across the window.
+    for (const Case& c : {Case{{540, 960}, std::nullopt, {0, 0}, {1, 1}},
+                          Case{{540, 960}, PixelRect{0, 48, 540, 852}, {0, 0.05f}, {1, 0.9375f}},
+                          Case{{1280, 720}, std::nullopt, {0, 0}, {1, 1}},
+                          Case{{1280, 720}, PixelRect{0, 36, 1280, 648}, {0, 0.05f}, {1, 0.95f}}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        UI::SetScreenSize(int(c.screen.x), int(c.screen.y));
+        Device::SetScreen(int(c.screen.x), int(c.screen.y));
         Device::SetSafeArea(c.safe);
         Widgets::SafeArea* area = nullptr;
         SceneManager::Instantiate(
@@ -420,6 +428,8 @@ TEST_F(WidgetsTest, SafeAreaAnchorsAPanelToTheClearPartOfTheScreen) {
         EXPECT_EQ(rect.OffsetMin(), Vec2(0));
         EXPECT_EQ(rect.OffsetMax(), Vec2(0));
     }
+    UI::SetScreenSize(540, 960);
+    Device::SetScreen(540, 960);
     Device::SetSafeArea(std::nullopt);
     // Outside any canvas there is nothing to fit into: the panel keeps its anchors.
     Node& loose = SceneManager::CreateNode("Loose");

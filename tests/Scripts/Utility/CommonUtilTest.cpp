@@ -79,6 +79,11 @@ TEST_F(CommonUtilTest, LevelDifficultyIsTheEntryOfTheLevelAndNormalPastTheList) 
         EXPECT_EQ(CommonUtil::GetLevelDifficulty(c.level, list), c.expected) << "level " << c.level;
     EXPECT_EQ(CommonUtil::GetLevelDifficulty(1, {}), LevelDifficulty::Normal);
     EXPECT_EQ(CommonUtil::GetScreenSizeWorld(10, 0.5f), Vec2(10, 20));
+    // A view under the top tenth of a landscape window: the part of it under the 9:16 column; a portrait one is
+    // under the column whole.
+    EXPECT_FLOAT_EQ(CommonUtil::ColumnAspect(1280.f / 648, 0.9f), 0.625f);
+    EXPECT_FLOAT_EQ(CommonUtil::ColumnAspect(540.f / 864, 0.9f), 540.f / 864);
+    EXPECT_FLOAT_EQ(CommonUtil::ColumnAspect(0.5f, 1), 0.5f);
 }
 
 TEST_F(CommonUtilTest, TheHitFlashGoesToTheEndColourAndBackIntoTheCallersList) {

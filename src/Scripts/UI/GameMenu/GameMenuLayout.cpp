@@ -8,6 +8,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Layout.h"
 #include "Platform/UI/LocalizedText.h"
+#include "Platform/UI/Mask.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/UI/GameMenu/GameMenuView.h"
 #include "Scripts/UI/GameMenu/ScrollRectNoDrag.h"
@@ -50,6 +51,8 @@ void BuildPager(Node& root, GameMenuViewRefs& refs, GameMenuView& view) {
     pager.Stretch();
     auto& touch = pager.node().Add<Image>();
     touch.color = Vec4(0);  // unseen, but it takes the drags that start between a panel's parts
+    // The pages beside the one in view lie off the column; on a window wider than the column they would show.
+    pager.node().Add<RectMask>();
     UIRect& row = UIRect::Create(pager.node(), "Row");
     auto& scroll = pager.node().Add<ScrollRectNoDrag>();
     scroll.content = &row;

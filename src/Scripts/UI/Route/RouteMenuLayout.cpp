@@ -10,6 +10,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/LocalizedText.h"
+#include "Platform/UI/Mask.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIRect.h"
 #include "Scripts/CoreGameplay/Input/SwipeGesture.h"
@@ -475,6 +476,8 @@ MenuScreen& BuildRouteMenuLayout(UIRect& canvas, std::string gameScene, std::str
     UIRect& pagerRect = UIRect::Create(root, "SwipingScreen");
     pagerRect.Stretch();
     auto& pager = pagerRect.node().Add<SwipingScreen>();
+    // The pages beside the one in view lie off the column; on a window wider than the column they would show.
+    pagerRect.node().Add<RectMask>();
     UIRect& strip = UIRect::Create(pagerRect.node(), "Strip");
     strip.Stretch();
     pager.container = &strip;
