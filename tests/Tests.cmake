@@ -36,6 +36,10 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # be written: the game starts, plays a level and ends cleanly, twice.
     add_test(NAME PlaytestDamagedFiles COMMAND Python3::Interpreter ${board_scripts}/playtest_damaged_files.py
                                                $<TARGET_FILE:playtest>)
+    # Killed with SIGKILL at seeded moments, many of them during saves: every file stays readable, no won level is
+    # lost, and the game starts again.
+    add_test(NAME PlaytestSigkill COMMAND Python3::Interpreter ${board_scripts}/playtest_sigkill.py
+                                          $<TARGET_FILE:playtest>)
     add_test(NAME PlaytestCorridors COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
                                             $<TARGET_FILE:playtest> corridors)
     add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
