@@ -216,14 +216,15 @@ def main():
     for number in range(rounds + 1):
         last = number == rounds
         launch = Round(playtest, assets, data, rng, os.path.join(folder, f"round{number}.log"))
+        # Some kills land while the game is still loading what it saved; most in play, half of those on the first
+        # write seen in flight.
+        moment = 1.0 if last else rng.random()
         try:
+            if moment < 0.2:
+                launch.kill_after(rng.uniform(0, 1.0))
             launch.start()
-            # Most kills land in play, half of them on the first write seen in flight; some while the game is still
-            # loading what it saved.
-            if not last:
-                moment = rng.random()
-                launch.kill_after(rng.uniform(0, 0.3) if moment < 0.2 else rng.uniform(0.2, 3.0),
-                                  data if moment >= 0.6 else None)
+            if 0.2 <= moment < 1.0:
+                launch.kill_after(rng.uniform(0.2, 3.0), data if moment >= 0.6 else None)
             level = launch.command("board")["level"]
             for _ in range(50):
                 if level is not None:
