@@ -36,6 +36,15 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     # be written: the game starts, plays a level and ends cleanly, twice.
     add_test(NAME PlaytestDamagedFiles COMMAND Python3::Interpreter ${board_scripts}/playtest_damaged_files.py
                                                $<TARGET_FILE:playtest>)
+    # Killed with SIGKILL at seeded moments, many of them during saves: every file stays readable, no won level is
+    # lost, and the game starts again.
+    add_test(NAME PlaytestSigkill COMMAND Python3::Interpreter ${board_scripts}/playtest_sigkill.py
+                                          $<TARGET_FILE:playtest>)
+    # A hundred levels in one run through the home screen: the same counts of objects, tweens, routines and
+    # subscriptions at home after level 10 and after level 100, and little more memory. It takes minutes, so it is
+    # labelled for the optimised build alone.
+    add_test(NAME PlaytestHundredLevels COMMAND Python3::Interpreter ${board_scripts}/playtest_hundred_levels.py
+                                                $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR})
     add_test(NAME PlaytestCorridors COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
                                             $<TARGET_FILE:playtest> corridors)
     add_test(NAME PlaytestFollowing COMMAND Python3::Interpreter ${board_scripts}/playtest_corridors.py
@@ -116,6 +125,7 @@ if(TARGET playtest AND Python3_Interpreter_FOUND)
     set_tests_properties(${scenarios} PROPERTIES TIMEOUT 300)
     # The tool replays every shipped level, and the game replays every solution: both take minutes.
     set_tests_properties(PlaytestSolutions LevelsTool PROPERTIES TIMEOUT 600)
+    set_tests_properties(PlaytestHundredLevels PROPERTIES TIMEOUT 600 LABELS optimised-only)
 endif()
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

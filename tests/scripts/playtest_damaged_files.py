@@ -106,7 +106,10 @@ def extreme(name, text):
                                 "User Resources": json.dumps({"CoinQuantity": 1e300, "BoosterQuantities": [-3] * 6,
                                                               "Lives": -7}),
                                 "USER_LIVES_DATA": json.dumps({"CurrentLives": 2000000000,
-                                                               "LastReplenishTime": "9999-12-31T23:59:59"})})]
+                                                               "LastReplenishTime": "9999-12-31T23:59:59"})}),
+                # The ends of a 32-bit count, where one more level would overflow.
+                dict(record, **{"Current Level": "2147483647", "NUM_LEVEL_LOOP": "-2147483648",
+                                "LAST_LEVEL_BEFORE_LOOP": "2147483647"})]
     if name == PREFS_FILE:
         pushed = {key: (2000000000 if isinstance(value, int) else -5.0 if isinstance(value, float) else "\u0000")
                   for key, value in record.items()}

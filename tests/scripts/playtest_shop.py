@@ -166,6 +166,14 @@ def main():
         later = last_ui(run(playtest, folder, ["clock 18000", "show Coins", SETTLE, "ui"]))
         check("FreeCoins/BuyButton" in tappable(later), "free coins: not claimable once the wait is over")
 
+        # The shop opened over the menu's own shop page, whose offers share their names: the offer tapped by name is
+        # the one a finger can reach, in the shop on top.
+        folder = fresh("shop-over-shop")
+        ui = last_ui(run(playtest, folder, OPEN_SHOP + ["show Shop", SETTLE, "ui", f"tap {buy(REMOVE_ADS)}",
+                                                        "until TestStore/cancel", "tap TestStore/cancel"], first=True))
+        shared = [b["tappable"] for b in ui["buttons"] if b["name"] == buy(REMOVE_ADS)]
+        check(len(shared) == 2 and any(shared), f"shop over shop: {buy(REMOVE_ADS)} stands as {shared}")
+
     if failures:
         print("\n".join(failures))
         raise SystemExit(1)

@@ -85,11 +85,17 @@ nlohmann::json RectJson(const Rect& rect) {
     return {std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)};
 }
 
+// The same card can stand in two places at once (the shop's offers in the shop and under an offer opened over it),
+// so a name may be shared: the one a finger can reach is the one meant, as `ui` reports it tappable.
 std::optional<UI::ButtonInfo> FindButton(const std::string& name) {
     UI::RebuildLayout();
+    std::optional<UI::ButtonInfo> found;
     for (const auto& info : UI::VisibleButtons())
-        if (NameOf(*info.button) == name) return info;
-    return std::nullopt;
+        if (NameOf(*info.button) == name) {
+            if (info.tappable) return info;
+            if (!found) found = info;
+        }
+    return found;
 }
 
 void CommandTap(const std::vector<std::string>& args, nlohmann::json& reply) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Features/Loadout/StreakIcon.h"
 #include "Kit/Configurations/Configs.h"
 #include "Kit/Configurations/GameConfig.h"
@@ -88,10 +90,12 @@ void LoadoutView::StopAnimation() {
 void LoadoutView::ShowStreakBar() {
     StopAnimation();
     const int max = MaxStreak();
-    const int shown = LoadoutPrefs::Streak();
+    // A streak read from a damaged or edited file may lie outside the bar; it shows as the nearest end.
+    const auto onBar = [max](int streak) { return std::clamp(streak, 0, std::max(0, max)); };
+    const int shown = onBar(LoadoutPrefs::Streak());
     SetBar(max > 0 ? float(shown) / float(max) : 0, shown);
     if (auto* icon = _ViewRefs->streakIcon.Get()) icon->SetIcon();
-    const int running = LoadoutPrefs::NewStreak();
+    const int running = onBar(LoadoutPrefs::NewStreak());
     if (running == shown) return;
     LoadoutPrefs::SetStreak(running);
     const float from = max > 0 ? float(shown) / float(max) : 0;

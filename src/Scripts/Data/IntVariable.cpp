@@ -2,7 +2,7 @@
 
 #include "Scripts/Data/SavedValues.h"
 
-void IntVariable::Load() { value = SavedValues::Load(saveKey, kUnsavedValue); }
+void IntVariable::Load() { value = SavedValues::LoadCount(saveKey, kUnsavedValue); }
 
 void IntVariable::Save() const { SavedValues::Save(saveKey, value); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "Scripts/Utility/DataUtility.h"
@@ -12,6 +13,15 @@ namespace SavedValues {
 template <class T>
 T Load(std::string_view key, T fallback) {
     return DataUtility::Load(key, std::move(fallback));
+}
+
+/// Counts are held within this far of zero when read: a file edited or damaged to a number near the ends of `int`
+/// would overflow at the first level won or the first level ahead shown. It leaves level 2000000000 as it is.
+inline constexpr int kCountLimit = 2'100'000'000;
+
+/// The count saved under `key`, or `fallback`, held within kCountLimit of zero.
+inline int LoadCount(std::string_view key, int fallback) {
+    return std::clamp(DataUtility::Load(key, fallback), -kCountLimit, kCountLimit);
 }
 
 /// Saves `value` under `key`, with the save file's retries; a failure is logged there.

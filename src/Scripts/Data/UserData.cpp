@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Kit/Configurations/GameConstants.h"
+#include "Scripts/Data/SavedValues.h"
 #include "Scripts/Utility/DataUtility.h"
 
 using Keys = GameConstants;
@@ -18,18 +19,18 @@ void Store(std::string_view key, const T& value) {
 
 bool UserData::IsFirstTimeOpenApp() { return DataUtility::Load(Keys::IS_FIRST_TIME_OPEN_APP, true); }
 void UserData::SetIsFirstTimeOpenApp(bool value) { Store(Keys::IS_FIRST_TIME_OPEN_APP, value); }
-int UserData::CurrentLevel() { return DataUtility::Load(Keys::CURRENT_LEVEL, 1); }
+int UserData::CurrentLevel() { return SavedValues::LoadCount(Keys::CURRENT_LEVEL, 1); }
 void UserData::SetCurrentLevel(int value) { Store(Keys::CURRENT_LEVEL, value); }
-int UserData::CurrentLevelPlay() { return DataUtility::Load(Keys::CURRENT_LEVEL_PLAY, 1); }
+int UserData::CurrentLevelPlay() { return SavedValues::LoadCount(Keys::CURRENT_LEVEL_PLAY, 1); }
 void UserData::SetCurrentLevelPlay(int value) { Store(Keys::CURRENT_LEVEL_PLAY, value); }
 
 bool UserData::IsLoopLevel() { return DataUtility::Load(Keys::IS_LOOP_LEVEL, false); }
 FinishedTask<> UserData::SetIsLoopLevel(bool value) { return DataUtility::SaveAsync(Keys::IS_LOOP_LEVEL, value); }
-int UserData::LastLevelBeforeLoop() { return DataUtility::Load(Keys::LAST_LEVEL_BEFORE_LOOP, 1); }
+int UserData::LastLevelBeforeLoop() { return SavedValues::LoadCount(Keys::LAST_LEVEL_BEFORE_LOOP, 1); }
 FinishedTask<> UserData::SetIsLastLevelBeforeLoop(int value) {
     return DataUtility::SaveAsync(Keys::LAST_LEVEL_BEFORE_LOOP, value);
 }
-int UserData::NumLevelLoop() { return DataUtility::Load(Keys::NUM_LEVEL_LOOP, 0); }
+int UserData::NumLevelLoop() { return SavedValues::LoadCount(Keys::NUM_LEVEL_LOOP, 0); }
 FinishedTask<> UserData::SetNumLevelLoop(int value) { return DataUtility::SaveAsync(Keys::NUM_LEVEL_LOOP, value); }
 
 bool UserData::IsRemoveAds() { return DataUtility::Load(Keys::IS_REMOVE_ADS, false); }

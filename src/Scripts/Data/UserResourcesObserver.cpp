@@ -1,6 +1,7 @@
 #include "Scripts/Data/UserResourcesObserver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "Kit/Configurations/GameConstants.h"
@@ -22,6 +23,15 @@ void Lengthen(UserResources& record) {
     auto& counts = record.boosterQuantities;
     if (counts.size() < size_t(UserResourcesObserver::kNewPlayerBoosterCount))
         counts.resize(UserResourcesObserver::kNewPlayerBoosterCount, UserResourcesObserver::kNewPlayerBoosters);
+}
+
+/// A file edited or damaged to counts no play could reach (coins beyond a float's range read as infinity, negative
+/// boosters) is read as the nearest count the game can show and spend.
+void HoldInRange(UserResources& record) {
+    float& coins = record.coinQuantity;
+    coins = std::isnan(coins) ? 0 : std::clamp(coins, 0.f, UserResourcesObserver::kMostCoins);
+    for (int& count : record.boosterQuantities) count = std::max(0, count);
+    record.lives = std::max(0, record.lives);
 }
 
 }  // namespace
@@ -55,6 +65,7 @@ UserResourcesObserver::Read UserResourcesObserver::ReadRecord(::UserResources& o
     if (stored->CoinQuantity) out.coinQuantity = *stored->CoinQuantity;
     if (stored->BoosterQuantities) out.boosterQuantities = std::move(*stored->BoosterQuantities);
     if (stored->Lives) out.lives = *stored->Lives;
+    HoldInRange(out);
     return Read::Record;
 }
 

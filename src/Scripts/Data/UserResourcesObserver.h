@@ -13,6 +13,8 @@
 class UserResourcesObserver {
 public:
     static constexpr float kNewPlayerCoins = 400;
+    /// The most coins a record is read with: ten digits on the coin bar, and exact in a float.
+    static constexpr float kMostCoins = 1'000'000'000;
     static constexpr int kNewPlayerBoosterCount = 6;
     static constexpr int kNewPlayerBoosters = 2;
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -119,7 +120,10 @@ TEST_F(LoadoutViewsTest, TheStreakBarCatchesUpWithTheRunningStreak) {
     for (const Case& c : std::vector<Case>{{2, 3, "2/5", "3/5", true},
                                            {0, 1, "0/5", "1/5", false},
                                            {4, 4, "4/5", "4/5", false},
-                                           {5, 0, "5/5", "0/5", true}}) {
+                                           {5, 0, "5/5", "0/5", true},
+                                           // Out of the bar's range, as a damaged file may hold them.
+                                           {99, 99, "5/5", "5/5", false},
+                                           {-3, 2, "0/5", "2/5", true}}) {
         SCOPED_TRACE(fmt::format("{} -> {}", c.shown, c.running));
         EventManager::DoFireHideAllViewsEvent();
         LoadoutPrefs::SetStreak(c.shown);
@@ -127,10 +131,10 @@ TEST_F(LoadoutViewsTest, TheStreakBarCatchesUpWithTheRunningStreak) {
         Open<LoadoutView>(Views::Loadout);  // half a second: the fill has not started
         EXPECT_EQ(LoadoutPrefs::Streak(), c.running) << "stored as the view opens";
         EXPECT_EQ(TextOf(Refs().streakText), c.before);
-        EXPECT_NEAR(Refs().streakBar->Value(), c.shown / 5.f, 1e-4);
+        EXPECT_NEAR(Refs().streakBar->Value(), std::clamp(c.shown, 0, 5) / 5.f, 1e-4);
         RunFor(0.65);  // the fill is done and the swap under way
         EXPECT_EQ(TextOf(Refs().streakText), c.after);
-        EXPECT_NEAR(Refs().streakBar->Value(), c.running / 5.f, 1e-4);
+        EXPECT_NEAR(Refs().streakBar->Value(), std::clamp(c.running, 0, 5) / 5.f, 1e-4);
         const float iconScale = Refs().streakIcon->icon->node().LocalScale().x;
         EXPECT_EQ(iconScale < 0.99f, c.swaps) << iconScale;
         RunFor(1);

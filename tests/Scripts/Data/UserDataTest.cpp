@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Data.h"
 #include "Platform/Core/Log.h"
 #include "Platform/TempFolder.h"
+#include "Scripts/Data/IntVariable.h"
+#include "Scripts/Data/SavedValues.h"
 #include "Scripts/Data/UserData.h"
 
 namespace {
@@ -52,6 +57,31 @@ TEST_F(UserDataTest, IntValuesHaveTheirDefaultsAndAreSavedUnderTheirKeys) {
         c.set(-3);
         EXPECT_EQ(c.get(), c.neverNegative ? 0 : -3) << c.key;
     }
+}
+
+// A level counter edited or damaged to the ends of int would overflow at the first level won or shown ahead; it is
+// read back held clear of them, while a merely huge level stays as it is.
+TEST_F(UserDataTest, LevelCountersAtTheEndsOfIntAreReadHeldClearOfThem) {
+    IntVariable variable;
+    variable.saveKey = "Screw Level";
+    const std::vector<std::pair<std::string_view, std::function<int()>>> reads = {
+        {"Current Level", UserData::CurrentLevel},
+        {"Current Level Play", UserData::CurrentLevelPlay},
+        {"LAST_LEVEL_BEFORE_LOOP", UserData::LastLevelBeforeLoop},
+        {"NUM_LEVEL_LOOP", UserData::NumLevelLoop},
+        {"Screw Level",
+         [&variable] {
+             variable.Load();
+             return variable.Value();
+         }},
+    };
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    for (const auto& [key, read] : reads)
+        for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{
+                 {kMax, SavedValues::kCountLimit}, {kMin, -SavedValues::kCountLimit}, {2000000000, 2000000000}}) {
+            DataUtility::Save(key, stored);
+            EXPECT_EQ(read(), expected) << key << " saved as " << stored;
+        }
 }
 
 TEST_F(UserDataTest, FlagsTextsAndRevenueKeepTheirKeysAndValues) {

@@ -118,6 +118,13 @@ TEST_F(UserResourcesTest, MissingNullOrShortRecordsAreCompletedAndSavedAtOnce) {
         {R"(null)", {400, {2, 2, 2, 2, 2, 2}, 5}, false},
         {R"("null")", {400, {2, 2, 2, 2, 2, 2}, 5}, false},
         {R"({"CoinQuantity": "lots"})", {400, {2, 2, 2, 2, 2, 2}, 5}, false},
+        // Counts no play could reach are read as the nearest the game can show and spend.
+        {R"({"CoinQuantity": 1e300, "BoosterQuantities": [-3, 0, 2, -1, 5, 1], "Lives": -7})",
+         {1'000'000'000, {0, 0, 2, 0, 5, 1}, 0},
+         false},
+        {R"({"CoinQuantity": -50, "BoosterQuantities": [1, 1, 1, 1, 1, 1], "Lives": 3})",
+         {0, {1, 1, 1, 1, 1, 1}, 3},
+         false},
     };
     for (const auto& c : cases) {
         WriteRecord(c.record);
