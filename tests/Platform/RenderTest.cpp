@@ -371,6 +371,42 @@ TEST_F(RenderTest, EdgePassDarkensTheSilhouetteAndOutlineRingsIt) {
     EXPECT_TRUE(Near(At(edge - 2, row), ToRgb(kClear), 1)) << "a disabled outline is gone";
 }
 
+// A tilted white square on black: drawn one sample a pixel, its slanted sides step between the two colours; the
+// smoothing pass (or multisampling) puts shades between them there, and leaves the inside and the background exact.
+TEST_F(RenderTest, SmoothEdgesShadeTheSteppedSilhouetteOnly) {
+    Camera& camera = MakeCamera();
+    camera.orthographic = true;
+    camera.orthographicSize = 4;
+    camera.backgroundColor = {0, 0, 0, 1};
+    auto& square = Place(MeshBuilder::Cube(3), Material::Create("Unlit", {1, 1, 1, 1}));
+    square.node().SetEuler({0, 0, 20});
+    const auto inBetween = [&] {
+        Frame();
+        int count = 0;
+        for (int y = 0; y < _height; ++y)
+            for (int x = 0; x < _width; ++x)
+                if (const int l = At(x, y).Luma(); l > 20 && l < 235) ++count;
+        return count;
+    };
+    struct Case {
+        bool msaa, smooth;
+        bool shaded;
+    };
+    for (const Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}}) {
+        Renderer::Settings().msaa = c.msaa;
+        Renderer::Settings().smoothEdges = c.smooth;
+        const int shades = inBetween();
+        // The square's outline is about 4 x 70 pixels long.
+        if (c.shaded)
+            EXPECT_GT(shades, 120) << "msaa " << c.msaa << ", smooth " << c.smooth;
+        else
+            EXPECT_EQ(shades, 0) << "msaa " << c.msaa << ", smooth " << c.smooth;
+        EXPECT_TRUE(Near(Centre(), {255, 255, 255}, 0));
+        EXPECT_TRUE(Near(At(1, 1), {0, 0, 0}, 0));
+        EXPECT_TRUE(Near(At(_width - 2, _height - 2), {0, 0, 0}, 0));
+    }
+}
+
 // Cameras that share a viewport under a strip of the screen, over a sky that fills it all: the edge pass of each
 // reads only inside the viewport, so the strip's edge is not taken for an object's.
 TEST_F(RenderTest, EdgePassKeepsToItsCamerasViewport) {
@@ -592,7 +628,7 @@ TEST(RenderShowcaseTest, TwoHundredRoundedBoxesFrameTime) {
             times.push_back(Renderer::Stats().drawMs);
         }
         std::sort(times.begin(), times.end());
-        std::printf("200 rounded boxes, %s: median %.1f ms, best %.1f ms\n", msaa ? "4x MSAA" : "no MSAA",
+        std::printf("200 rounded boxes, %s: median %.1f ms, best %.1f ms\n", msaa ? "4x MSAA" : "smoothing pass",
                     times[times.size() / 2], times.front());
         // Camera and shadow map each draw every box once (the camera culls none here), plus the edge pass.
         EXPECT_EQ(Renderer::Stats().drawCalls, 200 + 200 + 2);

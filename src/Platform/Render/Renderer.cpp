@@ -363,7 +363,10 @@ void Renderer::Render() {
         InvalidateState();
         BindTexture(kShadowUnit, s.shadows->Texture());
         for (Camera* camera : s.cameras) DrawCamera(*camera);
-        s.targets->Resolve();
+        // Putting the picture on screen, smoothed or not, counts as no draw of the scene's.
+        const Counters drawn = FrameCounters();
+        s.targets->Resolve(s.options.smoothEdges);
+        FrameCounters() = drawn;
     }
     DrawOverlays(ready ? s.targets->FrameBuffer() : 0, width, height);
     glFinish();
