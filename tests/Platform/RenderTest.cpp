@@ -407,6 +407,33 @@ TEST_F(RenderTest, SmoothEdgesShadeTheSteppedSilhouetteOnly) {
     }
 }
 
+// A cube casts its shadow on a wall behind it, slanting right; the shadow map draws its casters as one batch, which
+// must follow the cube when it moves away and comes back.
+TEST_F(RenderTest, ShadowFollowsItsCasterWhenItMoves) {
+    Camera& camera = MakeCamera();
+    camera.orthographic = true;
+    camera.orthographicSize = 4;
+    Light& light = *Light::Active();
+    light.node().SetRotation(Math::LookRotation(glm::normalize(Vec3(0.5f, 0, 1))));
+    light.shadows = true;
+    light.shadowStrength = 1;
+    auto& wall = Place(MeshBuilder::Cube(1), Material::Create("Lit", {0.9f, 0.9f, 0.9f, 1}), {0, 0, 3});
+    wall.node().SetLocalScale({20, 20, 0.2f});
+    auto& cube = Place(MeshBuilder::Cube(1), Material::Create("Unlit", {1, 0, 0, 1}));
+    const Vec3 inShadow = camera.WorldToScreenPoint({-0.5f, 0, 2.9f});
+    const auto wallThere = [&] {
+        Frame();
+        return At(int(inShadow.x), _height - 1 - int(inShadow.y)).Luma();
+    };
+    cube.node().SetLocalPosition({-2, 0, 0});
+    const int shaded = wallThere();
+    cube.node().SetLocalPosition({-2, 5, 0});
+    const int lit = wallThere();
+    EXPECT_GT(lit - shaded, 60) << "the shadow stays where the cube was";
+    cube.node().SetLocalPosition({-2, 0, 0});
+    EXPECT_EQ(wallThere(), shaded) << "the shadow does not come back with the cube";
+}
+
 // Cameras that share a viewport under a strip of the screen, over a sky that fills it all: the edge pass of each
 // reads only inside the viewport, so the strip's edge is not taken for an object's.
 TEST_F(RenderTest, EdgePassKeepsToItsCamerasViewport) {
@@ -630,8 +657,9 @@ TEST(RenderShowcaseTest, TwoHundredRoundedBoxesFrameTime) {
         std::sort(times.begin(), times.end());
         std::printf("200 rounded boxes, %s: median %.1f ms, best %.1f ms\n", msaa ? "4x MSAA" : "smoothing pass",
                     times[times.size() / 2], times.front());
-        // Camera and shadow map each draw every box once (the camera culls none here), plus the edge pass.
-        EXPECT_EQ(Renderer::Stats().drawCalls, 200 + 200 + 2);
+        // The camera draws every box once (it culls none here), the shadow map all of them in one batch, plus the
+        // backdrop and the edge pass.
+        EXPECT_EQ(Renderer::Stats().drawCalls, 200 + 1 + 2);
         EXPECT_EQ(Renderer::Stats().triangles, 2 * 200 * box->TriangleCount() + 2);
     }
     Engine::Reset();
