@@ -64,9 +64,9 @@ void main() {
 }
 )";
 
-// Where the brightness around a pixel steps, it is blended with its neighbours along the step's direction: a few
+// Where the brightness around a pixel steps, it is blended with its neighbours along the step's direction: seven
 // fetches per pixel, far cheaper on a software rasteriser than shading four samples of each. Flat areas, the backdrop's
-// gradient and the insides of faces, keep their pixels.
+// gradient and the insides of faces, keep their pixels. No branch: a software rasteriser runs both sides anyway.
 constexpr const char* kSmoothFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_picture;
@@ -87,18 +87,12 @@ void main() {
     float lM = Luma(m);
     float lo = min(lM, min(min(lN, lS), min(lE, lW)));
     float hi = max(lM, max(max(lN, lS), max(lE, lW)));
-    if (hi - lo < max(0.03, hi * 0.1)) {
-        o_color = vec4(m, 1.0);
-        return;
-    }
-    // Along the step, across the brightness gradient.
-    vec2 dir = vec2(lN - lS, lW - lE);
+    // Along the step, across the brightness gradient; nothing where the brightness barely steps.
+    vec2 dir = vec2(lN - lS, lW - lE) * step(max(0.03, hi * 0.1), hi - lo);
     float reduce = max((lN + lS + lE + lW) * 0.03125, 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * u_texel;
     vec3 a = 0.5 * (texture(u_picture, v_uv - dir * (1.0 / 6.0)).rgb + texture(u_picture, v_uv + dir * (1.0 / 6.0)).rgb);
-    vec3 b = a * 0.5 + 0.25 * (texture(u_picture, v_uv - dir * 0.5).rgb + texture(u_picture, v_uv + dir * 0.5).rgb);
-    float lB = Luma(b);
-    o_color = vec4(lB < lo || lB > hi ? a : b, 1.0);
+    o_color = vec4(a, 1.0);
 }
 )";
 
