@@ -282,6 +282,39 @@ TEST_F(RenderTest, SpritesShowTheirPictureFlippedTintedAndFacingTheCamera) {
     EXPECT_FALSE(Near(Centre(), ToRgb(kClear), 1));
 }
 
+// A mipmapped checker of red and blue cells, 6 by 4 texels (halving to odd sizes): seen large, each cell keeps its
+// colour; seen a few pixels wide, every smaller level is there and has averaged the cells to purple.
+TEST_F(RenderTest, MipmapsAverageThePictureDownToOneTexel) {
+    Camera& camera = MakeCamera();
+    camera.orthographic = true;
+    camera.orthographicSize = 3;
+    Renderer::Settings().smoothEdges = false;
+    std::vector<uint8_t> checker;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool red = (x + y) % 2 == 0;
+            checker.insert(checker.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+        }
+    auto& sprite = SceneManager::CreateNode("Sprite").Add<SpriteRenderer>();
+    sprite.texture = Texture::FromPixels(6, 4, checker, Texture::Filter::Mipmapped);
+    sprite.size = {3, 2};  // cells half a unit wide
+    Frame();
+    const auto cell = [&](float x, float y) {
+        const Vec3 s = camera.WorldToScreenPoint({x, y, 0});
+        return At(int(s.x), _height - 1 - int(s.y));
+    };
+    const Rgb a = cell(-1.25f, 0.25f), b = cell(-0.75f, 0.25f);
+    // Nearly pure: the pixel centres fall a little off the cells', and the filter blends in some of the neighbour.
+    const auto pure = [](Rgb c) { return c.g < 20 && std::abs(c.r - c.b) > 200; };
+    EXPECT_TRUE(pure(a)) << a.r << "," << a.g << "," << a.b;
+    EXPECT_TRUE(pure(b)) << b.r << "," << b.g << "," << b.b;
+    EXPECT_NE(a.r > a.b, b.r > b.b) << "neighbouring cells share a colour";
+
+    sprite.size = {0.15f, 0.1f};
+    Frame();
+    EXPECT_TRUE(Near(Centre(), {128, 0, 128}, 24)) << Centre().r << "," << Centre().g << "," << Centre().b;
+}
+
 // Screen and world agree both ways, for both projections and for a camera that covers part of the screen.
 TEST_F(RenderTest, ScreenAndWorldPointsRoundTrip) {
     Camera& camera = MakeCamera({3, 12, -9});
