@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/Audio/SoundLibrary.h"
 #include "Monetization/Ads/AdsManager.h"
 #include "Monetization/Ads/AdsManagerTemplate.h"
 #include "Monetization/Analytics/AnalyticsManager.h"
@@ -52,6 +53,8 @@ void BuildLoadingScene(Scene& scene) {
     // The advert facade listens for consent, which this scene gathers.
     if (!AdsManager::Instance()) CreateAdsManager();
     const StartupSettings settings = ReadSettings();
+    // Made while the player reads the consent and the loading bar fills, not in the frame the home screen opens.
+    SoundLibrary::PrepareMusic();
     BuildGameLoadingLayout(scene.Create("GameLoading"));
     scene.Create("LoadingController").Add<LoadingController>();
     auto& consent = BuildPrivacyConsentLayout(scene.Create("PrivacyConsent"), settings.privacyPolicyUrl);

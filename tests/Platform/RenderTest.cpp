@@ -282,6 +282,39 @@ TEST_F(RenderTest, SpritesShowTheirPictureFlippedTintedAndFacingTheCamera) {
     EXPECT_FALSE(Near(Centre(), ToRgb(kClear), 1));
 }
 
+// A mipmapped checker of red and blue cells, 6 by 4 texels (halving to odd sizes): seen large, each cell keeps its
+// colour; seen a few pixels wide, every smaller level is there and has averaged the cells to purple.
+TEST_F(RenderTest, MipmapsAverageThePictureDownToOneTexel) {
+    Camera& camera = MakeCamera();
+    camera.orthographic = true;
+    camera.orthographicSize = 3;
+    Renderer::Settings().smoothEdges = false;
+    std::vector<uint8_t> checker;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool red = (x + y) % 2 == 0;
+            checker.insert(checker.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+        }
+    auto& sprite = SceneManager::CreateNode("Sprite").Add<SpriteRenderer>();
+    sprite.texture = Texture::FromPixels(6, 4, checker, Texture::Filter::Mipmapped);
+    sprite.size = {3, 2};  // cells half a unit wide
+    Frame();
+    const auto cell = [&](float x, float y) {
+        const Vec3 s = camera.WorldToScreenPoint({x, y, 0});
+        return At(int(s.x), _height - 1 - int(s.y));
+    };
+    const Rgb a = cell(-1.25f, 0.25f), b = cell(-0.75f, 0.25f);
+    // Nearly pure: the pixel centres fall a little off the cells', and the filter blends in some of the neighbour.
+    const auto pure = [](Rgb c) { return c.g < 20 && std::abs(c.r - c.b) > 200; };
+    EXPECT_TRUE(pure(a)) << a.r << "," << a.g << "," << a.b;
+    EXPECT_TRUE(pure(b)) << b.r << "," << b.g << "," << b.b;
+    EXPECT_NE(a.r > a.b, b.r > b.b) << "neighbouring cells share a colour";
+
+    sprite.size = {0.15f, 0.1f};
+    Frame();
+    EXPECT_TRUE(Near(Centre(), {128, 0, 128}, 24)) << Centre().r << "," << Centre().g << "," << Centre().b;
+}
+
 // Screen and world agree both ways, for both projections and for a camera that covers part of the screen.
 TEST_F(RenderTest, ScreenAndWorldPointsRoundTrip) {
     Camera& camera = MakeCamera({3, 12, -9});
@@ -369,6 +402,69 @@ TEST_F(RenderTest, EdgePassDarkensTheSilhouetteAndOutlineRingsIt) {
     outline.SetEnabled(false);
     Frame();
     EXPECT_TRUE(Near(At(edge - 2, row), ToRgb(kClear), 1)) << "a disabled outline is gone";
+}
+
+// A tilted white square on black: drawn one sample a pixel, its slanted sides step between the two colours; the
+// smoothing pass (or multisampling) puts shades between them there, and leaves the inside and the background exact.
+TEST_F(RenderTest, SmoothEdgesShadeTheSteppedSilhouetteOnly) {
+    Camera& camera = MakeCamera();
+    camera.orthographic = true;
+    camera.orthographicSize = 4;
+    camera.backgroundColor = {0, 0, 0, 1};
+    auto& square = Place(MeshBuilder::Cube(3), Material::Create("Unlit", {1, 1, 1, 1}));
+    square.node().SetEuler({0, 0, 20});
+    const auto inBetween = [&] {
+        Frame();
+        int count = 0;
+        for (int y = 0; y < _height; ++y)
+            for (int x = 0; x < _width; ++x)
+                if (const int l = At(x, y).Luma(); l > 20 && l < 235) ++count;
+        return count;
+    };
+    struct Case {
+        bool msaa, smooth;
+        bool shaded;
+    };
+    for (const Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}}) {
+        Renderer::Settings().msaa = c.msaa;
+        Renderer::Settings().smoothEdges = c.smooth;
+        const int shades = inBetween();
+        // The square's outline is about 4 x 70 pixels long.
+        if (c.shaded)
+            EXPECT_GT(shades, 120) << "msaa " << c.msaa << ", smooth " << c.smooth;
+        else
+            EXPECT_EQ(shades, 0) << "msaa " << c.msaa << ", smooth " << c.smooth;
+        EXPECT_TRUE(Near(Centre(), {255, 255, 255}, 0));
+        EXPECT_TRUE(Near(At(1, 1), {0, 0, 0}, 0));
+        EXPECT_TRUE(Near(At(_width - 2, _height - 2), {0, 0, 0}, 0));
+    }
+}
+
+// A cube casts its shadow on a wall behind it, slanting right; the shadow map draws its casters as one batch, which
+// must follow the cube when it moves away and comes back.
+TEST_F(RenderTest, ShadowFollowsItsCasterWhenItMoves) {
+    Camera& camera = MakeCamera();
+    camera.orthographic = true;
+    camera.orthographicSize = 4;
+    Light& light = *Light::Active();
+    light.node().SetRotation(Math::LookRotation(glm::normalize(Vec3(0.5f, 0, 1))));
+    light.shadows = true;
+    light.shadowStrength = 1;
+    auto& wall = Place(MeshBuilder::Cube(1), Material::Create("Lit", {0.9f, 0.9f, 0.9f, 1}), {0, 0, 3});
+    wall.node().SetLocalScale({20, 20, 0.2f});
+    auto& cube = Place(MeshBuilder::Cube(1), Material::Create("Unlit", {1, 0, 0, 1}));
+    const Vec3 inShadow = camera.WorldToScreenPoint({-0.5f, 0, 2.9f});
+    const auto wallThere = [&] {
+        Frame();
+        return At(int(inShadow.x), _height - 1 - int(inShadow.y)).Luma();
+    };
+    cube.node().SetLocalPosition({-2, 0, 0});
+    const int shaded = wallThere();
+    cube.node().SetLocalPosition({-2, 5, 0});
+    const int lit = wallThere();
+    EXPECT_GT(lit - shaded, 60) << "the shadow stays where the cube was";
+    cube.node().SetLocalPosition({-2, 0, 0});
+    EXPECT_EQ(wallThere(), shaded) << "the shadow does not come back with the cube";
 }
 
 // Cameras that share a viewport under a strip of the screen, over a sky that fills it all: the edge pass of each
@@ -592,10 +688,11 @@ TEST(RenderShowcaseTest, TwoHundredRoundedBoxesFrameTime) {
             times.push_back(Renderer::Stats().drawMs);
         }
         std::sort(times.begin(), times.end());
-        std::printf("200 rounded boxes, %s: median %.1f ms, best %.1f ms\n", msaa ? "4x MSAA" : "no MSAA",
+        std::printf("200 rounded boxes, %s: median %.1f ms, best %.1f ms\n", msaa ? "4x MSAA" : "smoothing pass",
                     times[times.size() / 2], times.front());
-        // Camera and shadow map each draw every box once (the camera culls none here), plus the edge pass.
-        EXPECT_EQ(Renderer::Stats().drawCalls, 200 + 200 + 2);
+        // The camera draws every box once (it culls none here), the shadow map all of them in one batch, plus the
+        // backdrop and the edge pass.
+        EXPECT_EQ(Renderer::Stats().drawCalls, 200 + 1 + 2);
         EXPECT_EQ(Renderer::Stats().triangles, 2 * 200 * box->TriangleCount() + 2);
     }
     Engine::Reset();

@@ -55,6 +55,9 @@ protected:
         std::string error;
         ASSERT_TRUE(Display::Open({.width = kSize, .height = kSize, .headless = true}, error)) << error;
         Renderer::Install();
+        // Sizes are read off the raster as drawn: the smoothing pass would shade the edges of strokes a few pixels
+        // wide, and the tests measure where the white is.
+        Renderer::Settings().smoothEdges = false;
         Node& cameraNode = SceneManager::CreateNode("Camera");
         cameraNode.SetLocalPosition({0, 0, -10});
         _camera = &cameraNode.Add<Camera>();

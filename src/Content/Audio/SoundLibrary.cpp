@@ -1,5 +1,6 @@
 #include "Content/Audio/SoundLibrary.h"
 
+#include <future>
 #include <map>
 #include <optional>
 
@@ -41,6 +42,11 @@ struct Library {
     bool effectsRead = false;
     std::map<std::string, SoundRecipe, std::less<>> recipes;
     std::map<std::string, ClipRef, std::less<>> clips;
+    // The music's samples being synthesised, and their rate; no future when PrepareMusic was not called or the score
+    // could not be read.
+    bool musicPrepared = false;
+    std::future<std::vector<float>> music;
+    int musicRate = 0;
 };
 
 Library& TheLibrary() {
@@ -59,13 +65,22 @@ void ReadEffects(Library& library) {
     document.ReportFaults();
 }
 
-ClipRef MakeMusic() {
+std::optional<MusicScore> ReadScore() {
     const DataDocument document = DataDocument::LoadAsset(kMusicFile);
     MusicScore score;
     const bool ok = ReadData(document.Root(), score) && CheckScore(document.Root(), score);
     document.ReportFaults();
-    if (!ok) return nullptr;
-    return AudioClip::FromSamples(std::string(SoundLibrary::kMusicClip), RenderMusic(score), 1, score.sampleRate);
+    if (!ok) return std::nullopt;
+    return score;
+}
+
+ClipRef MakeMusic() {
+    Library& library = TheLibrary();
+    if (library.music.valid())
+        return AudioClip::FromSamples(std::string(SoundLibrary::kMusicClip), library.music.get(), 1, library.musicRate);
+    const auto score = ReadScore();
+    if (!score) return nullptr;
+    return AudioClip::FromSamples(std::string(SoundLibrary::kMusicClip), RenderMusic(*score), 1, score->sampleRate);
 }
 
 bool CheckClipName(const DataCursor& at, const std::string& name) {
@@ -79,6 +94,18 @@ bool CheckClipName(const DataCursor& at, const std::string& name) {
 void SoundLibrary::Install() {
     SoundsData::Provide(&SoundLibrary::LoadTable);
     Catalogue::Register("SoundsController", &SoundLibrary::BuildSoundsController);
+}
+
+void SoundLibrary::PrepareMusic() {
+    Library& library = TheLibrary();
+    if (library.musicPrepared || library.clips.contains(kMusicClip)) return;
+    library.musicPrepared = true;
+    // The score is read here, where its faults are logged; only the synthesis, which touches nothing shared, runs
+    // on the thread.
+    auto score = ReadScore();
+    if (!score) return;
+    library.musicRate = score->sampleRate;
+    library.music = std::async(std::launch::async, [score = std::move(*score)] { return RenderMusic(score); });
 }
 
 ClipRef SoundLibrary::Clip(std::string_view name) {

@@ -23,6 +23,9 @@ public:
 
     /// Makes the "Sounds" resource come from the recipes, and registers the "SoundsController" template.
     static void Install();
+    /// Starts synthesising the music loop on a thread of its own, so that the screen that first plays it need not
+    /// wait the length of many frames for it; Clip takes it when it is asked for. Once only.
+    static void PrepareMusic();
     /// The clip of a recipe, or the music loop; made on first use and then shared. Nullptr (logged) for a name with
     /// no recipe.
     static ClipRef Clip(std::string_view name);

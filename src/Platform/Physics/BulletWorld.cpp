@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <map>
 
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/PhysicsWorld.h"
@@ -88,6 +89,9 @@ struct BulletBody {
     std::vector<int> indexData;
     WorldShape built;    // the dimensions the shape was made for
     bool added = false;  // in Bullet's world
+    // Taken from one count for all bodies each time this one is made, placed or moved: two bodies whose stamps are
+    // as they were still touch as they did.
+    uint64_t stamp = 0;
 };
 
 namespace {
@@ -144,7 +148,13 @@ std::unique_ptr<btCollisionShape> MakeMesh(const WorldShape& s, BulletBody& body
     return std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), true);
 }
 
+uint64_t NextStamp() {
+    static uint64_t stamps = 0;
+    return ++stamps;
+}
+
 void Rebuild(BulletBody& body, const WorldShape& s) {
+    body.stamp = NextStamp();
     if (body.added) {
         B().world.removeCollisionObject(&body.object);
         body.added = false;
@@ -167,6 +177,7 @@ void Sync(Collider& collider) {
     if (!body.shape || !SameDimensions(body.built, state.shape)) return Rebuild(body, state.shape);
     body.object.setWorldTransform(Pose(state.shape));
     B().world.updateSingleAabb(&body.object);
+    body.stamp = NextStamp();
 }
 
 }  // namespace
@@ -335,6 +346,16 @@ struct TouchSearch {
 };
 TouchSearch* search = nullptr;
 
+// What a pair's narrow phase found at the last search, and the stamps of its two bodies then. Most of a board stands
+// still from one step to the next (blocks resting on their tiles, their triggers touching the tiles below): such
+// pairs keep their contacts without being measured again.
+struct PairResult {
+    uint64_t stampA = 0, stampB = 0;
+    decltype(Touch::contacts) contacts;
+};
+using PairResults = std::map<std::pair<const btCollisionObject*, const btCollisionObject*>, PairResult>;
+PairResults lastResults, results;
+
 void ContactsOf(btBroadphasePair& pair, const btCollisionObject* a, Touch& touch) {
     btManifoldArray manifolds;
     pair.m_algorithm->getAllContactManifolds(manifolds);
@@ -356,10 +377,17 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     Collider* a = ColliderOf(objectA);
     Collider* b = ColliderOf(objectB);
     if (!search || !search->track(*a, *b)) return;
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    if (!pair.m_algorithm) return;
+    const uint64_t stampA = StateOf(*a).bullet->stamp, stampB = StateOf(*b).bullet->stamp;
     Touch touch{a, b, {}};
-    ContactsOf(pair, objectA, touch);
+    const auto key = std::make_pair(objectA, objectB);
+    if (auto it = lastResults.find(key);
+        it != lastResults.end() && it->second.stampA == stampA && it->second.stampB == stampB) {
+        touch.contacts = it->second.contacts;
+    } else {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        if (pair.m_algorithm) ContactsOf(pair, objectA, touch);
+    }
+    results[key] = {stampA, stampB, touch.contacts};
     if (!touch.contacts.empty()) search->touches.push_back(std::move(touch));
 }
 }  // namespace
@@ -371,8 +399,10 @@ std::vector<Touch> FindTouches(const std::function<bool(const Collider&, const C
     auto& bullet = B();
     bullet.dispatcher.setNearCallback(NearCallback);
     bullet.world.computeOverlappingPairs();
+    results.clear();
     bullet.dispatcher.dispatchAllCollisionPairs(bullet.world.getPairCache(), bullet.world.getDispatchInfo(),
                                                 &bullet.dispatcher);
+    std::swap(lastResults, results);
     search = nullptr;
     return std::move(current.touches);
 }

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Render/RenderInternal.h"
+#include "Platform/Render/ScreenPasses.h"
 
 namespace render_internal {
 namespace {
@@ -109,8 +110,14 @@ void FrameTargets::ResolveNormals(glm::ivec4 rect) {
     glReadBuffer(GL_COLOR_ATTACHMENT0);
 }
 
-void FrameTargets::Resolve() {
+void FrameTargets::Resolve(bool smooth) {
     glDisable(GL_SCISSOR_TEST);
+    if (smooth && _samples == 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, FrameBuffer());
+        glViewport(0, 0, _width, _height);
+        DrawSmoothed(_colorTexture, _width, _height);
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFbo);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     const auto copy = [&] {

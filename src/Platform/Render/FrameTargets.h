@@ -21,8 +21,9 @@ public:
     /// Copies the surface buffer of a rectangle into the texture the edge pass samples.
     void ResolveNormals(glm::ivec4 rect);
     unsigned NormalTexture() const { return _normalTexture; }
-    /// Puts the 3D picture where the frame is finished (see FrameBuffer).
-    void Resolve();
+    /// Puts the 3D picture where the frame is finished (see FrameBuffer); `smooth` passes a picture drawn with one
+    /// sample per pixel through the smoothing pass on its way.
+    void Resolve(bool smooth);
     /// Where the overlays draw and the frame is read from: the kept frame's buffer, or the default one (0).
     unsigned FrameBuffer() const { return _keepFrame ? _resolveFbo : 0; }
 

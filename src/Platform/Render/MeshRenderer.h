@@ -16,7 +16,13 @@ class MeshFilter;
 /// Materials are shared: changing one changes every renderer that uses it. A property block set on the renderer lays
 /// its own values over them for this renderer alone; the renderer keeps a copy, so later changes to the caller's
 /// block show only once it is set again.
+namespace render_internal {
+class ShadowBatch;
+}
+
 class MeshRenderer : public Renderable {
+    friend class render_internal::ShadowBatch;
+
 public:
     MeshRenderer() { drawsThroughGraphics = true; }
     explicit MeshRenderer(std::shared_ptr<Material> material) : MeshRenderer() {

@@ -75,6 +75,10 @@ public:
     /// Picks the build for these values, makes it current and sets every property it reads: the block's value,
     /// else the material's, else the default. False when no build compiles.
     bool Use(const ShaderProperties& material, const ShaderProperties* block);
+    /// Whether these values pick the build without features.
+    bool IsPlainFor(const ShaderProperties& material, const ShaderProperties* block) const {
+        return FeaturesFor(material, block) == 0;
+    }
     /// The per-draw uniforms of the build in use.
     void SetObject(const Mat4& model, Vec4 object);
     const PropertyValue* Default(int id) const;

@@ -17,6 +17,7 @@
 #include "Platform/Render/RenderInternal.h"
 #include "Platform/Render/Renderable.h"
 #include "Platform/Render/ScreenPasses.h"
+#include "Platform/Render/ShadowBatch.h"
 #include "Platform/Render/ShadowMap.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/Scene/Node.h"
@@ -48,6 +49,7 @@ struct State {
     Renderer::FrameStats stats;
     std::unique_ptr<FrameTargets> targets;
     std::unique_ptr<ShadowMap> shadows;
+    std::unique_ptr<ShadowBatch> shadowBatch;
     unsigned frameUbo = 0;
     FrameBlock frame;
     std::vector<Overlay> overlays;
@@ -147,7 +149,10 @@ void DrawShadowMap(unsigned cameraMasks) {
     // The map is sampled on its unit by the camera passes: it must not be bound there while it is drawn into.
     InvalidateState();
     BindTexture(kShadowUnit, 0);
+    s.shadowBatch->Gather(s.casters);
     s.shadows->Begin();
+    s.shadowBatch->Draw(context);
+    InvalidateState();
     for (Renderable* r : s.casters) {
         r->Draw(context);
         if (!r->DrawsThroughGraphics()) InvalidateState();
@@ -309,6 +314,7 @@ void Renderer::Install() {
     s.installed = true;
     s.targets = std::make_unique<FrameTargets>();
     s.shadows = std::make_unique<ShadowMap>();
+    s.shadowBatch = std::make_unique<ShadowBatch>();
     glGenBuffers(1, &s.frameUbo);
     glBindBuffer(GL_UNIFORM_BUFFER, s.frameUbo);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
@@ -324,6 +330,7 @@ void Renderer::Uninstall() {
     if (!s.installed) return;
     s.targets.reset();
     s.shadows.reset();
+    s.shadowBatch.reset();
     Display::SetFrameSource(0);
     if (s.frameUbo) glDeleteBuffers(1, &s.frameUbo);
     s.frameUbo = 0;
@@ -363,7 +370,10 @@ void Renderer::Render() {
         InvalidateState();
         BindTexture(kShadowUnit, s.shadows->Texture());
         for (Camera* camera : s.cameras) DrawCamera(*camera);
-        s.targets->Resolve();
+        // Putting the picture on screen, smoothed or not, counts as no draw of the scene's.
+        const Counters drawn = FrameCounters();
+        s.targets->Resolve(s.options.smoothEdges);
+        FrameCounters() = drawn;
     }
     DrawOverlays(ready ? s.targets->FrameBuffer() : 0, width, height);
     glFinish();

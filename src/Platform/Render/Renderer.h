@@ -16,9 +16,11 @@
 class Renderer {
 public:
     struct Options {
-        /// Four samples per pixel smooth the edges; off draws faster on a software renderer.
-        bool msaa = true;
+        /// Four samples per pixel smooth the edges, at about twice the cost of a frame on a software renderer.
+        bool msaa = false;
         int msaaSamples = 4;
+        /// Without multisampling, a screen pass smooths the jagged edges of the 3D picture (not the overlays).
+        bool smoothEdges = true;
         int shadowMapSize = 1024;
         Vec4 backdropTop{0.294f, 0.235f, 0.769f, 1};     // #4B3CC4
         Vec4 backdropBottom{0.141f, 0.102f, 0.420f, 1};  // #241A6B

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "Platform/Render/RenderInternal.h"
 #include "Platform/Render/Shader.h"
 
@@ -62,6 +64,38 @@ void main() {
 }
 )";
 
+// Where the brightness around a pixel steps, it is blended with its neighbours along the step's direction: seven
+// fetches per pixel, far cheaper on a software rasteriser than shading four samples of each. Flat areas, the backdrop's
+// gradient and the insides of faces, keep their pixels. No branch: a software rasteriser runs both sides anyway.
+constexpr const char* kSmoothFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_picture;
+uniform vec2 u_texel;
+in vec2 v_uv;
+layout(location = 0) out vec4 o_color;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(u_picture, 0) - 1;
+    vec3 m = texelFetch(u_picture, p, 0).rgb;
+    float lN = Luma(texelFetch(u_picture, min(p + ivec2(0, 1), last), 0).rgb);
+    float lS = Luma(texelFetch(u_picture, max(p - ivec2(0, 1), ivec2(0)), 0).rgb);
+    float lE = Luma(texelFetch(u_picture, min(p + ivec2(1, 0), last), 0).rgb);
+    float lW = Luma(texelFetch(u_picture, max(p - ivec2(1, 0), ivec2(0)), 0).rgb);
+    float lM = Luma(m);
+    float lo = min(lM, min(min(lN, lS), min(lE, lW)));
+    float hi = max(lM, max(max(lN, lS), max(lE, lW)));
+    // Along the step, across the brightness gradient; nothing where the brightness barely steps.
+    vec2 dir = vec2(lN - lS, lW - lE) * step(max(0.03, hi * 0.1), hi - lo);
+    float reduce = max((lN + lS + lE + lW) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * u_texel;
+    vec3 a = 0.5 * (texture(u_picture, v_uv - dir * (1.0 / 6.0)).rgb + texture(u_picture, v_uv + dir * (1.0 / 6.0)).rgb);
+    o_color = vec4(a, 1.0);
+}
+)";
+
 Shader& Build(Shader& shader, const char* name, const char* fragment) {
     if (!shader.IsValid()) shader.Build(name, kFullScreenVertex, fragment);
     return shader;
@@ -95,6 +129,21 @@ void DrawEdges(unsigned surface, const EdgeStyle& style, glm::ivec4 viewport) {
     shader.Set("u_crease", style.creaseThreshold);
     shader.Set("u_last", Vec2(float(viewport.x + viewport.z - 1), float(viewport.y + viewport.w - 1)));
     DrawFullScreen();
+}
+
+void DrawSmoothed(unsigned picture, int width, int height) {
+    static Shader shader;
+    if (!Build(shader, "Smooth", kSmoothFragment).IsValid()) return;
+    UseProgram(shader.Program());
+    SetBlend(Material::Blend::Opaque);
+    SetDepth(false, false);
+    SetCull(Material::Cull::Off);
+    BindTexture(0, picture);
+    shader.Set("u_picture", 0);
+    shader.Set("u_texel", Vec2(1.f / float(std::max(width, 1)), 1.f / float(std::max(height, 1))));
+    DrawFullScreen();
+    // The picture is drawn into again next frame: it must not stay bound for sampling.
+    BindTexture(0, 0);
 }
 
 }  // namespace render_internal

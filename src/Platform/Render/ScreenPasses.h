@@ -1,6 +1,7 @@
 #pragma once
 
-// Passes that cover the screen: the backdrop gradient and the ink lines of the edge pass. Renderer-internal.
+// Passes that cover the screen: the backdrop gradient, the ink lines of the edge pass and the smoothing of jagged
+// edges. Renderer-internal.
 
 #include "Platform/Core/Math.h"
 
@@ -18,5 +19,9 @@ struct EdgeStyle {
 /// texture (normals in rgb, object ids in alpha, 1 where nothing was drawn), within a camera's `viewport` (pixels:
 /// x, y, width, height).
 void DrawEdges(unsigned surface, const EdgeStyle& style, glm::ivec4 viewport);
+
+/// Copies the `picture` texture (`width` by `height` pixels) over the current viewport, blurring along the edges it
+/// finds where the brightness steps, so silhouettes look smooth without drawing several samples per pixel.
+void DrawSmoothed(unsigned picture, int width, int height);
 
 }  // namespace render_internal

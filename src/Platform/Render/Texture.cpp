@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Log.h"
@@ -31,6 +33,36 @@ Texture::~Texture() {
     if (_id) glDeleteTextures(1, &_id);
 }
 
+namespace {
+// Each smaller level averages 2x2 texels of the one above, as GL's own mipmap generation does; a software GL does
+// that by compiling a shader on its first use for each format, which costs a frame as long as a dozen ordinary ones.
+void UploadMipmaps(int width, int height, int channels, GLenum format, GLenum layout, const uint8_t* pixels) {
+    std::vector<uint8_t> above(pixels, pixels + size_t(width) * size_t(height) * size_t(channels)), below;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+        below.resize(size_t(w) * size_t(h) * size_t(channels));
+        for (int y = 0; y < h; ++y) {
+            const size_t r0 = size_t(std::min(2 * y, height - 1)) * size_t(width);
+            const size_t r1 = size_t(std::min(2 * y + 1, height - 1)) * size_t(width);
+            for (int x = 0; x < w; ++x) {
+                const size_t c0 = size_t(std::min(2 * x, width - 1)), c1 = size_t(std::min(2 * x + 1, width - 1));
+                for (int c = 0; c < channels; ++c) {
+                    const auto at = [&](size_t row, size_t column) {
+                        return int(above[(row + column) * channels + c]);
+                    };
+                    below[(size_t(y) * size_t(w) + size_t(x)) * size_t(channels) + size_t(c)] =
+                        uint8_t((at(r0, c0) + at(r0, c1) + at(r1, c0) + at(r1, c1) + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GLint(format), w, h, 0, layout, GL_UNSIGNED_BYTE, below.data());
+        std::swap(above, below);
+        width = w;
+        height = h;
+    }
+}
+}  // namespace
+
 std::shared_ptr<Texture> Texture::Make(int width, int height, bool alphaOnly, const uint8_t* pixels, Filter filter) {
     auto texture = std::shared_ptr<Texture>(new Texture());
     texture->_width = width;
@@ -40,10 +72,15 @@ std::shared_ptr<Texture> Texture::Make(int width, int height, bool alphaOnly, co
     glGenTextures(1, &texture->_id);
     glBindTexture(GL_TEXTURE_2D, texture->_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, width, height, 0, alphaOnly ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels);
+    const GLenum format = alphaOnly ? GL_R8 : GL_RGBA8, layout = alphaOnly ? GL_RED : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, layout, GL_UNSIGNED_BYTE, pixels);
     ApplyFilter(filter);
-    if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (filter == Filter::Mipmapped) {
+        if (pixels)
+            UploadMipmaps(width, height, alphaOnly ? 1 : 4, format, layout, pixels);
+        else
+            glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return texture;
 }
 

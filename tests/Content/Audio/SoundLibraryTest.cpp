@@ -54,6 +54,23 @@ TEST_F(SoundLibraryTest, EverySoundPeaksUnderMinus3DbfsAndStartsAndEndsInSilence
     }
 }
 
+// Made ahead on its own thread, the loop is the one the score renders to, at its rate, and asking again (or preparing
+// again) changes nothing.
+TEST_F(SoundLibraryTest, MusicMadeAheadIsTheScoresLoop) {
+    SoundLibrary::PrepareMusic();
+    const DataDocument document = DataDocument::LoadAsset("Sounds/Music.json");
+    MusicScore score;
+    ASSERT_TRUE(ReadData(document.Root(), score) && CheckScore(document.Root(), score));
+    const std::vector<float> expected = RenderMusic(score);
+    const ClipRef music = SoundLibrary::Clip(SoundLibrary::kMusicClip);
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->SampleRate(), score.sampleRate);
+    const auto samples = music->Samples();
+    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), expected.begin(), expected.end()));
+    SoundLibrary::PrepareMusic();
+    EXPECT_EQ(SoundLibrary::Clip(SoundLibrary::kMusicClip), music);
+}
+
 TEST_F(SoundLibraryTest, TheMusicLoopsWithoutASeam) {
     const ClipRef music = SoundLibrary::Clip(SoundLibrary::kMusicClip);
     ASSERT_TRUE(music);
