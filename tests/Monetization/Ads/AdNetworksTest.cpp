@@ -52,6 +52,26 @@ protected:
         Run(4);
         return network;
     }
+
+    /// Runs `check` once over each network with each full-screen format, on a fresh engine each time.
+    template <class Check>
+    void ForEachNetworkAndFormat(Check check) {
+        struct Case {
+            const char* network;
+            Format format;
+        };
+        for (const Case& c : {Case{"direct", Format::Interstitial}, Case{"direct", Format::Rewarded},
+                              Case{"mediation", Format::Interstitial}, Case{"mediation", Format::Rewarded}}) {
+            SCOPED_TRACE(testing::Message() << c.network << " " << FormatKey(c.format));
+            if (std::string_view(c.network) == "direct")
+                Make<AdmobAdNetwork>(c.network);
+            else
+                Make<MaxAdNetwork>(c.network);
+            check(c.format);
+            Engine::Reset();
+            Tween::Install();
+        }
+    }
     ScriptedSdk* sdk = nullptr;
 };
 
@@ -59,61 +79,37 @@ protected:
 
 // Failed loads are tried again after 2, 4, 8, 16, 32 and then 64 s of game time; a success starts over.
 TEST_F(AdNetworksTest, FailedLoadsBackOffUpToAMinuteAndASuccessStartsOver) {
-    struct Case {
-        const char* network;
-        Format format;
-    };
-    for (const Case& c : {Case{"direct", Format::Interstitial}, Case{"direct", Format::Rewarded},
-                          Case{"mediation", Format::Interstitial}, Case{"mediation", Format::Rewarded}}) {
-        SCOPED_TRACE(testing::Message() << c.network << " " << FormatKey(c.format));
-        if (std::string_view(c.network) == "direct")
-            Make<AdmobAdNetwork>(c.network);
-        else
-            Make<MaxAdNetwork>(c.network);
-        const auto& times = sdk->loadTimes[c.format];
+    ForEachNetworkAndFormat([this](Format format) {
+        const auto& times = sdk->loadTimes[format];
         const double expected[] = {2, 4, 8, 16, 32, 64, 64};
         for (double wait : expected) {
             const size_t loads = times.size();
             const double failedAt = Time::Now();
-            sdk->listeners[c.format].loadFailed("no fill");
+            sdk->listeners[format].loadFailed("no fill");
             Run(70);
             ASSERT_EQ(times.size(), loads + 1);
             EXPECT_NEAR(times.back() - failedAt, wait, 0.05);
         }
-        sdk->listeners[c.format].loaded();
-        sdk->listeners[c.format].loadFailed("no fill");
+        sdk->listeners[format].loaded();
+        sdk->listeners[format].loadFailed("no fill");
         const double before = Time::Now();
         const size_t loads = times.size();
         Run(3);
         ASSERT_EQ(times.size(), loads + 1);
         EXPECT_NEAR(times.back() - before, 2, 0.05);
-        Engine::Reset();
-        Tween::Install();
-    }
+    });
 }
 
 // An advert that fails to show is spent; each network loads the next one at once, so that one failure does not end
 // that kind of advert for the rest of the run.
 TEST_F(AdNetworksTest, AnAdvertThatFailsToShowIsReplaced) {
-    struct Case {
-        const char* network;
-        Format format;
-    };
-    for (const Case& c : {Case{"direct", Format::Interstitial}, Case{"direct", Format::Rewarded},
-                          Case{"mediation", Format::Interstitial}, Case{"mediation", Format::Rewarded}}) {
-        SCOPED_TRACE(testing::Message() << c.network << " " << FormatKey(c.format));
-        if (std::string_view(c.network) == "direct")
-            Make<AdmobAdNetwork>(c.network);
-        else
-            Make<MaxAdNetwork>(c.network);
-        sdk->listeners[c.format].loaded();
-        const size_t loads = sdk->loadTimes[c.format].size();
-        sdk->listeners[c.format].showFailed("no fill");
+    ForEachNetworkAndFormat([this](Format format) {
+        sdk->listeners[format].loaded();
+        const size_t loads = sdk->loadTimes[format].size();
+        sdk->listeners[format].showFailed("no fill");
         Run(0.1);
-        EXPECT_EQ(sdk->loadTimes[c.format].size(), loads + 1);
-        Engine::Reset();
-        Tween::Install();
-    }
+        EXPECT_EQ(sdk->loadTimes[format].size(), loads + 1);
+    });
 }
 
 // A welcome-back advert is shown only while fresh; a stale one, or none after a failed load, is asked for anew so
