@@ -202,3 +202,33 @@ TEST_F(SceneTest, TransformsComposeThroughParentsAndKeepWorldPoseOnReparent) {
 }
 
 }  // namespace
+
+// Get keeps what it found per type: every arrival, departure or destruction must show at once.
+TEST_F(SceneTest, GetFollowsComponentsComingAndGoing) {
+    struct Peer : Component {
+        std::vector<const Peer*>* seen = nullptr;
+        void OnDestroy() override { seen->push_back(node().Get<Peer>()); }
+    };
+    std::vector<const Peer*> seen;
+    Node* node = nullptr;
+    SceneManager::Instantiate([&](Node& root) { node = &root; });
+    EXPECT_EQ(node->Get<Recorder>(), nullptr);
+    auto& a = node->Add<Recorder>();
+    auto& b = node->Add<Recorder>();
+    EXPECT_EQ(node->Get<Recorder>(), &a);
+    EXPECT_EQ(node->Get<Component>(), &a);
+    Destroy(a);
+    EXPECT_EQ(node->Get<Recorder>(), &b) << "a destroyed component is passed over at once";
+    Engine::Step(1 / 60.0);
+    EXPECT_EQ(node->Get<Recorder>(), &b);
+    ASSERT_EQ(node->Components().size(), 1u);
+
+    auto& first = node->Add<Peer>();
+    auto& second = node->Add<Peer>();
+    first.seen = second.seen = &seen;
+    const Peer* secondAddress = &second;
+    Destroy(*node);
+    Engine::Step(1 / 60.0);
+    // Each one, being destroyed, sees only those not yet reached.
+    EXPECT_EQ(seen, (std::vector<const Peer*>{secondAddress, nullptr}));
+}

@@ -182,6 +182,7 @@ void Node::Attach(std::unique_ptr<Component> owned) {
     Component& c = *owned;
     c._node = this;
     _components.push_back(std::move(owned));
+    _lookups.clear();
     auto& world = GetWorld();
     if (world.buildDepth > 0) {
         world.built.emplace_back(c);

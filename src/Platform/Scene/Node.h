@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "Platform/Core/Handle.h"
@@ -123,9 +124,19 @@ public:
     }
     template <class T>
     T* Get() const {
+        // Views ask each node for the same few types over and over while they are laid out and drawn, and a failed
+        // dynamic_cast walks the whole class tree comparing names: the answers are kept until the components change.
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : _lookups)
+            if (lookup.type == type) return static_cast<T*>(const_cast<void*>(lookup.found));
+        T* found = nullptr;
         for (auto& c : _components)
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->IsDestroying()) return found;
-        return nullptr;
+            if (auto* cast = dynamic_cast<T*>(c.get()); cast && !c->IsDestroying()) {
+                found = cast;
+                break;
+            }
+        _lookups.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetAll() const {
@@ -182,6 +193,12 @@ private:
     Node* _parent;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    /// What `Get` found for each type asked; emptied whenever a component comes, goes or starts being destroyed.
+    struct Lookup {
+        const std::type_info* type;
+        const void* found;
+    };
+    mutable std::vector<Lookup> _lookups;
     Vec3 _localPosition{0}, _localScale{1};
     Quat _localRotation{1, 0, 0, 0};
     mutable Mat4 _localToWorld{1};

@@ -299,6 +299,7 @@ void Destroy(Node& node) {
 void Destroy(Component& component) {
     if (component._destroying) return;
     component._destroying = true;
+    component._node->_lookups.clear();
     GetWorld().destroyedComponents.emplace_back(component);
 }
 
@@ -315,6 +316,7 @@ void SceneManager::DestroyNow(Node& node) {
         for (size_t i = 0; i < n._components.size(); ++i) {
             Component& c = *n._components[i];
             c._destroying = true;
+            n._lookups.clear();  // an earlier one's OnDestroy may have asked for this one
             if (c._stage != Component::Stage::Built) Run(c, "OnDestroy", [&] { c.OnDestroy(); });
             c.ExpireHandles();
         }
@@ -343,6 +345,7 @@ void SceneManager::FlushDestroyed() {
             c->ExpireHandles();
             auto& list = c->_node->_components;
             list.erase(std::find_if(list.begin(), list.end(), [&](auto& owned) { return owned.get() == c; }));
+            c->_node->_lookups.clear();
         }
         auto nodes = std::move(world.destroyedNodes);
         world.destroyedNodes.clear();
