@@ -95,7 +95,8 @@ struct World {
     bool queriesHitTriggers = true;
     int64_t lastSteppedFrame = -1;
 
-    std::map<std::pair<uint64_t, uint64_t>, TouchingPair> pairs;  // touching at the last step, by collider ids
+    // Touching at the last step, sorted by their colliders' ids (a flat list: it is remade every step).
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, TouchingPair>> pairs;
 
     World() { layerCollision.fill(~0u); }
 };
