@@ -392,7 +392,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     auto [it, added] = pairResults.try_emplace(PairKey(objectA, objectB));
     PairResult& result = it->second;
     if (!added && result.stampA == stampA && result.stampB == stampB) {
-        touch.contacts = result.contacts;
+        if (!result.contacts.empty()) touch.kept = &result.contacts;
     } else {
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         if (pair.m_algorithm) ContactsOf(pair, objectA, touch);
@@ -401,7 +401,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         result.contacts = touch.contacts;
     }
     result.search = searches;
-    if (!touch.contacts.empty()) search->touches.push_back(std::move(touch));
+    if (touch.kept || !touch.contacts.empty()) search->touches.push_back(std::move(touch));
 }
 }  // namespace
 

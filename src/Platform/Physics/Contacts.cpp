@@ -33,7 +33,20 @@ struct Found {
     Collider* b;
     bool trigger;
     std::vector<ContactPoint> contacts;
+    const std::vector<ContactPoint>* kept;  // in place of contacts, as the search kept them
+    bool flipped;                           // kept's normals point the other way
 };
+
+// Fills a pair's list, reusing its storage, from what the search found.
+void FillContacts(std::vector<ContactPoint>& into, Found& found) {
+    if (!found.kept) {
+        into = std::move(found.contacts);
+        return;
+    }
+    into.assign(found.kept->begin(), found.kept->end());
+    if (found.flipped)
+        for (auto& contact : into) contact.normal = -contact.normal;
+}
 
 // The pairs touching now, sorted by their colliders' ids, the one made first as `a`.
 std::vector<Found> TouchingNow() {
@@ -43,12 +56,18 @@ std::vector<Found> TouchingNow() {
     for (auto& touch : touches) {
         Collider* a = touch.a;
         Collider* b = touch.b;
-        if (StateOf(*a).id > StateOf(*b).id) {
+        const bool flipped = StateOf(*a).id > StateOf(*b).id;
+        if (flipped) {
             std::swap(a, b);
             for (auto& contact : touch.contacts) contact.normal = -contact.normal;
         }
-        now.push_back(
-            {{StateOf(*a).id, StateOf(*b).id}, a, b, a->isTrigger || b->isTrigger, std::move(touch.contacts)});
+        now.push_back({{StateOf(*a).id, StateOf(*b).id},
+                       a,
+                       b,
+                       a->isTrigger || b->isTrigger,
+                       std::move(touch.contacts),
+                       touch.kept,
+                       flipped});
     }
     std::stable_sort(now.begin(), now.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
     return now;
@@ -84,7 +103,7 @@ void Physics::ReportContacts() {
         Found& found = now[i];
         if (i + 1 < now.size() && now[i + 1].key == found.key) continue;  // of a pair found twice, the last counts
         for (; last != world.pairs.end() && last->first < found.key; ++last) leave(last->second);
-        TouchingPair pair{nullptr, nullptr, found.trigger, std::move(found.contacts)};
+        TouchingPair pair{nullptr, nullptr, found.trigger, {}};
         bool entering = true;
         if (last != world.pairs.end() && last->first == found.key) {
             TouchingPair& before = last->second;
@@ -97,12 +116,14 @@ void Physics::ReportContacts() {
                 pair.a = std::move(before.a);
                 pair.b = std::move(before.b);
             }
+            pair.contacts = std::move(before.contacts);
             ++last;
         }
         if (!pair.a || !pair.b) {
             pair.a = found.a;
             pair.b = found.b;
         }
+        FillContacts(pair.contacts, found);
         if (entering) entries.push_back({true, pair});
         pairs.push_back({found.key, std::move(pair)});
     }

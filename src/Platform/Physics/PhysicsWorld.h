@@ -75,6 +75,9 @@ struct Touch {
     Collider* a = nullptr;
     Collider* b = nullptr;
     std::vector<ContactPoint> contacts;
+    // For a pair that stood still, the contacts kept from an earlier search in place of `contacts`: valid until the
+    // next search, they save copying them into a list of their own.
+    const std::vector<ContactPoint>* kept = nullptr;
 };
 
 /// Two colliders that touched at the last step, the one made first as `a`.
