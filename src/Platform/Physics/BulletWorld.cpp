@@ -3,7 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/PhysicsWorld.h"
@@ -348,13 +348,23 @@ TouchSearch* search = nullptr;
 
 // What a pair's narrow phase found at the last search, and the stamps of its two bodies then. Most of a board stands
 // still from one step to the next (blocks resting on their tiles, their triggers touching the tiles below): such
-// pairs keep their contacts without being measured again.
+// pairs keep their contacts without being measured again. Entries stay in place from step to step, so a board at
+// rest allocates nothing here; those of pairs no longer tracked go after each search.
 struct PairResult {
     uint64_t stampA = 0, stampB = 0;
+    uint64_t search = 0;  // the last search that tracked the pair
     decltype(Touch::contacts) contacts;
 };
-using PairResults = std::map<std::pair<const btCollisionObject*, const btCollisionObject*>, PairResult>;
-PairResults lastResults, results;
+using PairKey = std::pair<const btCollisionObject*, const btCollisionObject*>;
+struct PairKeyHash {
+    size_t operator()(const PairKey& key) const {
+        const auto a = reinterpret_cast<uintptr_t>(key.first), b = reinterpret_cast<uintptr_t>(key.second);
+        return std::hash<uintptr_t>{}(a ^ (b * 0x9e3779b97f4a7c15ull));
+    }
+};
+std::unordered_map<PairKey, PairResult, PairKeyHash> pairResults;
+uint64_t searches = 0;
+size_t lastTouchCount = 0;
 
 void ContactsOf(btBroadphasePair& pair, const btCollisionObject* a, Touch& touch) {
     btManifoldArray manifolds;
@@ -379,30 +389,35 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     if (!search || !search->track(*a, *b)) return;
     const uint64_t stampA = StateOf(*a).bullet->stamp, stampB = StateOf(*b).bullet->stamp;
     Touch touch{a, b, {}};
-    const auto key = std::make_pair(objectA, objectB);
-    if (auto it = lastResults.find(key);
-        it != lastResults.end() && it->second.stampA == stampA && it->second.stampB == stampB) {
-        touch.contacts = it->second.contacts;
+    auto [it, added] = pairResults.try_emplace(PairKey(objectA, objectB));
+    PairResult& result = it->second;
+    if (!added && result.stampA == stampA && result.stampB == stampB) {
+        if (!result.contacts.empty()) touch.kept = &result.contacts;
     } else {
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         if (pair.m_algorithm) ContactsOf(pair, objectA, touch);
+        result.stampA = stampA;
+        result.stampB = stampB;
+        result.contacts = touch.contacts;
     }
-    results[key] = {stampA, stampB, touch.contacts};
-    if (!touch.contacts.empty()) search->touches.push_back(std::move(touch));
+    result.search = searches;
+    if (touch.kept || !touch.contacts.empty()) search->touches.push_back(std::move(touch));
 }
 }  // namespace
 
 std::vector<Touch> FindTouches(const std::function<bool(const Collider&, const Collider&)>& track) {
     SyncColliders();
     TouchSearch current{track, {}};
+    current.touches.reserve(lastTouchCount);
     search = &current;
+    ++searches;
     auto& bullet = B();
     bullet.dispatcher.setNearCallback(NearCallback);
     bullet.world.computeOverlappingPairs();
-    results.clear();
     bullet.dispatcher.dispatchAllCollisionPairs(bullet.world.getPairCache(), bullet.world.getDispatchInfo(),
                                                 &bullet.dispatcher);
-    std::swap(lastResults, results);
+    std::erase_if(pairResults, [](const auto& entry) { return entry.second.search != searches; });
+    lastTouchCount = current.touches.size();
     search = nullptr;
     return std::move(current.touches);
 }

@@ -75,6 +75,9 @@ struct Touch {
     Collider* a = nullptr;
     Collider* b = nullptr;
     std::vector<ContactPoint> contacts;
+    // For a pair that stood still, the contacts kept from an earlier search in place of `contacts`: valid until the
+    // next search, they save copying them into a list of their own.
+    const std::vector<ContactPoint>* kept = nullptr;
 };
 
 /// Two colliders that touched at the last step, the one made first as `a`.
@@ -95,7 +98,8 @@ struct World {
     bool queriesHitTriggers = true;
     int64_t lastSteppedFrame = -1;
 
-    std::map<std::pair<uint64_t, uint64_t>, TouchingPair> pairs;  // touching at the last step, by collider ids
+    // Touching at the last step, sorted by their colliders' ids (a flat list: it is remade every step).
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, TouchingPair>> pairs;
 
     World() { layerCollision.fill(~0u); }
 };

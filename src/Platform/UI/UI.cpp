@@ -52,8 +52,9 @@ struct Visitors {
     std::function<void(Graphic&, const Context&)> maskBegins, maskEnds;
 };
 
-Graphic* MaskShape(Node& node) {
-    auto* mask = node.Get<Mask>();
+// A lookup of a component tries each of the node's components by dynamic_cast, and a walk runs over every node of
+// every canvas for each drawing and each raycast of a pointer: each kind is looked up once a node.
+Graphic* MaskShape(Node& node, const Mask* mask) {
     if (!mask || !mask->Enabled()) return nullptr;
     for (Graphic* g : node.GetAll<Graphic>())
         if (g->Enabled()) return g;
@@ -70,11 +71,15 @@ void Walk(Node& node, Context context, bool isRoot, const Visitors& visitors) {
             group->ignoreParentGroups ? group->blocksRaycasts : context.blocksRaycasts && group->blocksRaycasts;
     }
     auto* mask = node.Get<Mask>();
-    const bool masking = (mask && mask->Enabled()) || (node.Get<RectMask>() && node.Get<RectMask>()->Enabled());
+    const bool maskOn = mask && mask->Enabled();
+    const bool masking = maskOn || [&node] {
+        auto* rectMask = node.Get<RectMask>();
+        return rectMask && rectMask->Enabled();
+    }();
     Context own = context;
-    if (mask && mask->Enabled() && !mask->showMaskGraphic) own.drawGraphics = false;
+    if (maskOn && !mask->showMaskGraphic) own.drawGraphics = false;
     visitors.visit(node, own);
-    Graphic* shape = MaskShape(node);
+    Graphic* shape = MaskShape(node, mask);
     const Context outer = context;
     if (masking)
         if (auto* rect = node.Get<UIRect>()) {
@@ -116,8 +121,8 @@ std::vector<DrawItem> CollectDrawItems() {
     std::vector<DrawItem> items;
     Visitors visitors;
     visitors.visit = [&items](Node& node, const Context& context) {
-        for (Graphic* g : node.GetAll<Graphic>())
-            if (g->Enabled())
+        for (auto& component : node.Components())
+            if (auto* g = dynamic_cast<Graphic*>(component.get()); g && !component->IsDestroying() && g->Enabled())
                 items.push_back(
                     {Kind::Graphic, g, context.clip, context.alpha, context.blocksRaycasts, context.drawGraphics});
     };
