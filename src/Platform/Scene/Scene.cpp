@@ -343,9 +343,11 @@ void SceneManager::FlushDestroyed() {
             Disable(*c);
             if (c->_stage != Component::Stage::Built) Run(*c, "OnDestroy", [&] { c->OnDestroy(); });
             c->ExpireHandles();
-            auto& list = c->_node->_components;
+            // The erase frees the component, so its node is taken first.
+            Node& node = *c->_node;
+            node._lookups.clear();
+            auto& list = node._components;
             list.erase(std::find_if(list.begin(), list.end(), [&](auto& owned) { return owned.get() == c; }));
-            c->_node->_lookups.clear();
         }
         auto nodes = std::move(world.destroyedNodes);
         world.destroyedNodes.clear();
